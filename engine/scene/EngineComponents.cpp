@@ -1,0 +1,22 @@
+#include <nlohmann/json.hpp>
+
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/ui/CanvasGroup.h"
+
+namespace engine {
+
+void RegisterEngineComponents() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    ComponentRegistry::Register("CanvasGroup", [](const nlohmann::json& j) -> std::unique_ptr<Component> {
+        auto c = std::make_unique<CanvasGroup>();
+        c->alpha = j.value("alpha", 1.0f);
+        c->interactable = j.value("interactable", true);
+        c->blocksRaycasts = j.value("blocksRaycasts", true);
+        return c;
+    });
+    // One line per module below.
+}
+
+}  // namespace engine
