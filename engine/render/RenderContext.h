@@ -50,6 +50,7 @@ public:
     virtual void DrawText(std::string_view text, const Vec2 corners[4], const TextStyle& style) = 0;
 
     // Alpha inherited from canvas groups above the node being drawn (the tree walk sets it).
+    // Components multiply their colours by it; the Draw calls do not apply it again.
     float groupAlpha = 1.0f;
 };
 

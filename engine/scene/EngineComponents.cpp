@@ -2,6 +2,8 @@
 
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 
 namespace engine {
 
@@ -17,6 +19,8 @@ void RegisterEngineComponents() {
         return c;
     });
     // One line per module below.
+    ComponentRegistry::Register("Image", Image::FromJson);
+    ComponentRegistry::Register("Text", Text::FromJson);
 }
 
 }  // namespace engine

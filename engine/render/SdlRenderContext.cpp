@@ -1,0 +1,182 @@
+#include "engine/render/SdlRenderContext.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cmath>
+
+#include "engine/render/SpriteCache.h"
+#include "engine/render/TextCache.h"
+#include "engine/ui/Canvas.h"
+
+namespace engine {
+namespace {
+
+Uint8 Byte(float v) { return Uint8(std::lround(Clamp01(v) * 255.0f)); }
+SDL_Color ToSdl(Color c) { return {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)}; }
+
+const int kQuad[6] = {0, 1, 2, 0, 2, 3};
+
+}  // namespace
+
+struct SdlRenderContext::Impl {
+    SDL_Renderer* renderer;
+    const Canvas& canvas;
+    SpriteCache sprites;
+    TextCache texts;
+    std::vector<SDL_Vertex> scratch;
+
+    Impl(SDL_Renderer* r, const Canvas& c) : renderer(r), canvas(c), sprites(r), texts(r) {}
+
+    SDL_FPoint ToScreen(Vec2 w) const {
+        float s = canvas.ScaleFactor();
+        return {w.x * s, float(canvas.ScreenHeight()) - w.y * s};
+    }
+    float Pixels(Vec2 a, Vec2 b) const { return Vec2::Distance(a, b) * canvas.ScaleFactor(); }
+
+    void Quad(SDL_Texture* tex, const Vec2 c[4], const Vec2 uv[4], Color tint) {
+        SDL_Vertex v[4];
+        SDL_Color col = ToSdl(tint);
+        for (int i = 0; i < 4; ++i) v[i] = {ToScreen(c[i]), col, {uv[i].x, uv[i].y}};
+        SDL_RenderGeometry(renderer, tex, v, 4, kQuad, 6);
+    }
+};
+
+SdlRenderContext::SdlRenderContext(SDL_Renderer* renderer, const Canvas& canvas)
+    : impl_(std::make_unique<Impl>(renderer, canvas)) {
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+}
+
+SdlRenderContext::~SdlRenderContext() = default;
+
+float SdlRenderContext::ScaleFactor() const { return impl_->canvas.ScaleFactor(); }
+
+void SdlRenderContext::DrawSprite(std::string_view sprite, const Vec2 corners[4], Color tint) {
+    DrawSpriteRegion(sprite, corners, {0, 0}, {1, 1}, tint);
+}
+
+void SdlRenderContext::DrawSpriteRegion(std::string_view sprite, const Vec2 corners[4], Vec2 uvMin, Vec2 uvMax,
+                                        Color tint) {
+    if (tint.a <= 0) return;
+    Impl& m = *impl_;
+    float du = std::fabs(uvMax.x - uvMin.x), dv = std::fabs(uvMax.y - uvMin.y);
+    if (du < 1e-6f || dv < 1e-6f) return;
+    // Size of the whole sprite on screen, so a partly filled image keeps its raster size.
+    Vec2 drawn{m.Pixels(corners[0], corners[3]) / du, m.Pixels(corners[0], corners[1]) / dv};
+    const SpriteTexture* tex = m.sprites.Get(sprite, drawn);
+    if (!tex) return;
+    Vec2 uv[4] = {{uvMin.x, uvMax.y}, {uvMin.x, uvMin.y}, {uvMax.x, uvMin.y}, {uvMax.x, uvMax.y}};
+    m.Quad(tex->texture, corners, uv, tint);
+}
+
+void SdlRenderContext::DrawTriangles(std::string_view sprite, const std::vector<Vertex>& vertices,
+                                     const std::vector<int>& indices) {
+    if (vertices.size() < 3) return;
+    Impl& m = *impl_;
+    SDL_Texture* texture = nullptr;
+    if (!sprite.empty()) {
+        // Estimate the on-screen size of the whole sprite from the spread of positions over uvs.
+        Vec2 pmin = vertices[0].position, pmax = pmin, umin = vertices[0].uv, umax = umin;
+        for (const Vertex& v : vertices) {
+            pmin = {std::min(pmin.x, v.position.x), std::min(pmin.y, v.position.y)};
+            pmax = {std::max(pmax.x, v.position.x), std::max(pmax.y, v.position.y)};
+            umin = {std::min(umin.x, v.uv.x), std::min(umin.y, v.uv.y)};
+            umax = {std::max(umax.x, v.uv.x), std::max(umax.y, v.uv.y)};
+        }
+        float s = m.canvas.ScaleFactor();
+        Vec2 drawn{(pmax.x - pmin.x) * s / std::max(umax.x - umin.x, 1e-3f),
+                   (pmax.y - pmin.y) * s / std::max(umax.y - umin.y, 1e-3f)};
+        const SpriteTexture* tex = m.sprites.Get(sprite, drawn);
+        if (!tex) return;
+        texture = tex->texture;
+    }
+    m.scratch.resize(vertices.size());
+    for (size_t i = 0; i < vertices.size(); ++i) {
+        const Vertex& v = vertices[i];
+        m.scratch[i] = {m.ToScreen(v.position), ToSdl(v.color), {v.uv.x, v.uv.y}};
+    }
+    if (indices.empty()) {
+        SDL_RenderGeometry(m.renderer, texture, m.scratch.data(), int(m.scratch.size() / 3 * 3), nullptr, 0);
+    } else {
+        for (int i : indices)
+            if (i < 0 || size_t(i) >= vertices.size()) return;  // bad mesh: draw nothing rather than read past
+        SDL_RenderGeometry(m.renderer, texture, m.scratch.data(), int(m.scratch.size()), indices.data(),
+                           int(indices.size() / 3 * 3));
+    }
+}
+
+void SdlRenderContext::DrawRect(const Vec2 corners[4], Color color) {
+    if (color.a <= 0) return;
+    Vec2 uv[4];
+    impl_->Quad(nullptr, corners, uv, color);
+}
+
+void SdlRenderContext::DrawText(std::string_view text, const Vec2 corners[4], const TextStyle& style) {
+    if (text.empty() || style.color.a <= 0 || style.size <= 0) return;
+    Impl& m = *impl_;
+    float scale = m.canvas.ScaleFactor();
+    float wantedPx = style.size * scale;
+    TextKey key;
+    key.font = style.font;
+    key.pixelSize = TextRenderPixelSize(wantedPx);
+    float k = wantedPx / float(key.pixelSize);  // rendered pixels → screen pixels
+    key.color = style.color;
+    key.outlineColor = style.outlineColor;
+    key.outlinePixels = style.outlineColor.a > 0 ? int(std::lround(style.outlineWidth * scale / k)) : 0;
+    key.align = style.align;
+    Vec2 xAxis = corners[3] - corners[0], yAxis = corners[1] - corners[0];
+    float rectW = xAxis.Length(), rectH = yAxis.Length();
+    if (rectW < 1e-4f || rectH < 1e-4f) return;
+    key.wrapPixels = style.wrap ? std::max(1, int(rectW * scale / k)) : 0;
+    const TextTexture* tex = m.texts.Get(text, key);
+    if (!tex) return;
+
+    // Block size in world units, placed in the rect: horizontal by alignment, centred
+    // vertically.
+    float bw = tex->width * k / scale, bh = tex->height * k / scale;
+    float x0 = style.align == TextAlign::Left ? 0 : style.align == TextAlign::Right ? rectW - bw : (rectW - bw) * 0.5f;
+    float y0 = (rectH - bh) * 0.5f;
+    Vec2 ux = xAxis / rectW, uy = yAxis / rectH;
+    Vec2 origin = corners[0] + ux * x0 + uy * y0;
+    Vec2 c[4] = {origin, origin + uy * bh, origin + uy * bh + ux * bw, origin + ux * bw};
+    Vec2 uv[4] = {{0, 1}, {0, 0}, {1, 0}, {1, 1}};
+    Color tint{1, 1, 1, style.color.a};
+    m.Quad(tex->texture, c, uv, tint);
+}
+
+void SdlRenderContext::BeginFrame(Color clear) {
+    SDL_Color c = ToSdl(clear);
+    SDL_SetRenderDrawColor(impl_->renderer, c.r, c.g, c.b, c.a);
+    SDL_RenderClear(impl_->renderer);
+}
+
+void SdlRenderContext::EndFrame() {
+    impl_->sprites.EndFrame();
+    impl_->texts.EndFrame();
+}
+
+bool SdlRenderContext::SaveScreenshot(const std::string& path, std::string& error) {
+    int w = 0, h = 0;
+    if (SDL_GetRendererOutputSize(impl_->renderer, &w, &h) != 0 || w <= 0 || h <= 0) {
+        error = std::string("no render target: ") + SDL_GetError();
+        return false;
+    }
+    SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!shot) {
+        error = SDL_GetError();
+        return false;
+    }
+    bool ok = SDL_RenderReadPixels(impl_->renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) == 0;
+    if (!ok) error = std::string("read back failed: ") + SDL_GetError();
+    if (ok && IMG_SavePNG(shot, path.c_str()) != 0) {
+        error = "cannot write " + path + ": " + IMG_GetError();
+        ok = false;
+    }
+    SDL_FreeSurface(shot);
+    return ok;
+}
+
+SpriteCache& SdlRenderContext::Sprites() { return impl_->sprites; }
+TextCache& SdlRenderContext::Texts() { return impl_->texts; }
+
+}  // namespace engine

@@ -1,0 +1,161 @@
+#include "engine/render/SpriteCache.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <map>
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/render/SpriteBucket.h"
+#include "engine/render/SpriteInfo.h"
+#include "engine/resources/Resources.h"
+
+namespace engine {
+namespace {
+
+std::atomic<unsigned long long> g_rasterizations{0};
+
+// About a minute at 60 fps: long enough that a screen coming back finds its textures.
+constexpr unsigned long long kEvictAfterFrames = 3600;
+
+bool EndsWith(const std::string& s, std::string_view tail) {
+    return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+}  // namespace
+
+struct SpriteCache::Impl {
+    struct Entry {
+        SpriteTexture tex;
+        unsigned long long lastUsed = 0;
+    };
+    SDL_Renderer* renderer = nullptr;
+    std::map<std::string, Entry, std::less<>> entries;
+    std::map<std::string, bool, std::less<>> broken;  // logged once, never retried
+    unsigned long long frame = 0;
+    std::string key;  // reused to avoid an allocation per lookup
+
+    void Fail(std::string_view sprite, const std::string& what) {
+        auto [it, inserted] = broken.emplace(std::string(sprite), true);
+        if (inserted) Log::Error("SpriteCache", std::string(sprite) + ": " + what);
+    }
+
+    SDL_Texture* Upload(SDL_Surface* surface, std::string_view sprite) {
+        SDL_Texture* t = SDL_CreateTextureFromSurface(renderer, surface);
+        SDL_FreeSurface(surface);
+        if (!t) {
+            Fail(sprite, std::string("texture upload failed: ") + SDL_GetError());
+            return nullptr;
+        }
+        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+        return t;
+    }
+
+    void Release(Entry& e) {
+        if (e.tex.texture) SDL_DestroyTexture(e.tex.texture);
+        e.tex.texture = nullptr;
+    }
+};
+
+SpriteCache::SpriteCache(SDL_Renderer* renderer) : impl_(std::make_unique<Impl>()) { impl_->renderer = renderer; }
+
+SpriteCache::~SpriteCache() { Clear(); }
+
+const SpriteTexture* SpriteCache::Get(std::string_view sprite, Vec2 drawnPixels) {
+    Impl& m = *impl_;
+    if (sprite.empty() || m.broken.count(sprite)) return nullptr;
+
+    Vec2 intrinsic;
+    bool hasSize = SpriteIntrinsicSize(sprite, intrinsic);
+    // The raster's larger side must cover the larger scale at which either axis is drawn.
+    float needed = std::max(std::fabs(drawnPixels.x), std::fabs(drawnPixels.y));
+    bool wide = true;
+    if (hasSize) {
+        float scale = std::max(std::fabs(drawnPixels.x) / intrinsic.x, std::fabs(drawnPixels.y) / intrinsic.y);
+        needed = scale * std::max(intrinsic.x, intrinsic.y);
+        wide = intrinsic.x >= intrinsic.y;
+    }
+
+    std::string path;
+    // PNGs have one size; only SVGs are keyed by bucket.
+    m.key.assign(sprite);
+    m.key += '#';
+    int bucket = SpriteBucketIndex(needed);
+    m.key += std::to_string(bucket);
+    if (auto it = m.entries.find(m.key); it != m.entries.end()) {
+        it->second.lastUsed = m.frame;
+        return &it->second.tex;
+    }
+    m.key.assign(sprite);
+    m.key += "#png";
+    if (auto it = m.entries.find(m.key); it != m.entries.end()) {
+        it->second.lastUsed = m.frame;
+        return &it->second.tex;
+    }
+
+    path = Resources::SpritePath(sprite);
+    if (path.empty()) {
+        m.Fail(sprite, "missing (no sprites/" + std::string(sprite) + ".svg or .png)");
+        return nullptr;
+    }
+    SDL_Surface* surface = nullptr;
+    bool svg = EndsWith(path, ".svg");
+    if (svg) {
+        SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
+        if (!rw) {
+            m.Fail(sprite, std::string("cannot be opened: ") + SDL_GetError());
+            return nullptr;
+        }
+        int size = SpriteBucketSize(needed);
+        surface = IMG_LoadSizedSVG_RW(rw, wide ? size : 0, wide ? 0 : size);
+        SDL_RWclose(rw);
+    } else {
+        surface = IMG_Load(path.c_str());
+    }
+    ++g_rasterizations;
+    if (!surface || surface->w <= 0 || surface->h <= 0) {
+        if (surface) SDL_FreeSurface(surface);
+        m.Fail(sprite, std::string(svg ? "SVG cannot be rasterized: " : "picture cannot be decoded: ") + IMG_GetError());
+        return nullptr;
+    }
+    Impl::Entry e;
+    e.tex.width = surface->w;
+    e.tex.height = surface->h;
+    e.tex.texture = m.Upload(surface, sprite);
+    if (!e.tex.texture) return nullptr;
+    e.lastUsed = m.frame;
+    std::string key(sprite);
+    key += svg ? "#" + std::to_string(bucket) : std::string("#png");
+    auto [it, _] = m.entries.emplace(std::move(key), e);
+    return &it->second.tex;
+}
+
+void SpriteCache::EndFrame() {
+    Impl& m = *impl_;
+    ++m.frame;
+    if (m.frame % 600 != 0) return;
+    for (auto it = m.entries.begin(); it != m.entries.end();) {
+        if (m.frame - it->second.lastUsed > kEvictAfterFrames) {
+            m.Release(it->second);
+            it = m.entries.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+void SpriteCache::Clear() {
+    for (auto& [k, e] : impl_->entries) impl_->Release(e);
+    impl_->entries.clear();
+    impl_->broken.clear();
+}
+
+size_t SpriteCache::EntryCount() const { return impl_->entries.size(); }
+
+unsigned long long SpriteCache::Rasterizations() { return g_rasterizations.load(); }
+
+}  // namespace engine

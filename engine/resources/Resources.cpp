@@ -1,0 +1,89 @@
+#include "engine/resources/Resources.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+namespace engine {
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string& Override() {
+    static std::string dir;
+    return dir;
+}
+
+std::string ExecutableDir() {
+    std::error_code ec;
+    fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    if (ec) return fs::current_path(ec).string();
+    return exe.parent_path().string();
+}
+
+std::string Resolve() {
+    if (!Override().empty()) return Override();
+    if (const char* env = std::getenv("LD_ASSET_DIR"); env && *env) return env;
+    return ExecutableDir() + "/assets";
+}
+
+std::string StripSlash(std::string s) {
+    while (s.size() > 1 && s.back() == '/') s.pop_back();
+    return s;
+}
+
+}  // namespace
+
+std::string Resources::AssetDir() { return StripSlash(Resolve()); }
+
+void Resources::SetAssetDir(std::string dir) { Override() = StripSlash(std::move(dir)); }
+
+std::string Resources::Path(std::string_view relative) {
+    std::string p = AssetDir();
+    p += '/';
+    p += relative;
+    return p;
+}
+
+bool Resources::Exists(std::string_view relative) {
+    std::error_code ec;
+    return fs::is_regular_file(Path(relative), ec);
+}
+
+std::string Resources::SpritePath(std::string_view name) {
+    std::string base = "sprites/" + std::string(name);
+    if (Exists(base + ".svg")) return Path(base + ".svg");
+    if (Exists(base + ".png")) return Path(base + ".png");
+    return {};
+}
+
+std::string Resources::ReadText(std::string_view relative) {
+    std::string file(relative);
+    std::error_code ec;
+    const std::string full = Path(relative);
+    if (!fs::exists(full, ec)) throw AssetError(file, "missing");
+    if (!fs::is_regular_file(full, ec)) throw AssetError(file, "not a regular file");
+    std::ifstream in(full, std::ios::binary);
+    if (!in) throw AssetError(file, "cannot be opened");
+    std::ostringstream text;
+    text << in.rdbuf();
+    if (in.bad()) throw AssetError(file, "read failed");
+    return text.str();
+}
+
+nlohmann::json Resources::ReadJson(std::string_view relative) {
+    std::string text = ReadText(relative);
+    try {
+        return nlohmann::json::parse(text);
+    } catch (const nlohmann::json::parse_error& e) {
+        // e.what() carries "[json.exception.parse_error.101] parse error at line 3, column 5: ..."
+        std::string what = e.what();
+        if (auto pos = what.find("] "); pos != std::string::npos) what = what.substr(pos + 2);
+        throw AssetError(std::string(relative), "malformed JSON: " + what);
+    }
+}
+
+}  // namespace engine
