@@ -1,6 +1,9 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/skeleton/SkeletonGraphic.h"
+#include "engine/input/PointerListener.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -19,8 +22,11 @@ void RegisterEngineComponents() {
         return c;
     });
     // One line per module below.
+    ComponentRegistry::Register("Skeleton", SkeletonGraphic::FromJson);
     ComponentRegistry::Register("Image", Image::FromJson);
     ComponentRegistry::Register("Text", Text::FromJson);
+    ComponentRegistry::Register("Button", Button::FromJson);
+    ComponentRegistry::Register("PointerListener", PointerListener::FromJson);
 }
 
 }  // namespace engine
