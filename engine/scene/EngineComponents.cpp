@@ -1,5 +1,6 @@
 #include <nlohmann/json.hpp>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/skeleton/SkeletonGraphic.h"
 #include "engine/input/PointerListener.h"
@@ -27,6 +28,7 @@ void RegisterEngineComponents() {
     ComponentRegistry::Register("Text", Text::FromJson);
     ComponentRegistry::Register("Button", Button::FromJson);
     ComponentRegistry::Register("PointerListener", PointerListener::FromJson);
+    ComponentRegistry::Register("AudioSource", AudioSource::FromJson);
 }
 
 }  // namespace engine
