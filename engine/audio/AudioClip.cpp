@@ -1,0 +1,96 @@
+#include "engine/audio/AudioClip.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <map>
+#include <set>
+
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/Log.h"
+#include "engine/resources/Resources.h"
+
+namespace engine {
+namespace {
+
+std::map<std::string, std::shared_ptr<const AudioClip>>& Cache() {
+    static std::map<std::string, std::shared_ptr<const AudioClip>> cache;
+    return cache;
+}
+// Names already reported, so a missing sound played every frame logs once.
+std::set<std::string>& Reported() {
+    static std::set<std::string> reported;
+    return reported;
+}
+
+void ReportOnce(const std::string& name, const std::string& what) {
+    if (Reported().insert(name).second) Log::Warning("Audio", "Sound " + name + ": " + what);
+}
+
+double BytesToSeconds(Uint32 bytes, int frequency, Uint16 format, int channels) {
+    const int frameBytes = SDL_AUDIO_BITSIZE(format) / 8 * channels;
+    if (frequency <= 0 || frameBytes <= 0) return 0;
+    return static_cast<double>(bytes) / frameBytes / frequency;
+}
+
+// Without a device the mixer cannot decode, but SDL reads a WAV's length on its own.
+double SilentWavDuration(const std::string& path) {
+    SDL_AudioSpec spec;
+    Uint8* buffer = nullptr;
+    Uint32 length = 0;
+    if (!SDL_LoadWAV(path.c_str(), &spec, &buffer, &length)) return 0;
+    SDL_FreeWAV(buffer);
+    return BytesToSeconds(length, spec.freq, spec.format, spec.channels);
+}
+
+}  // namespace
+
+AudioClip::AudioClip(std::string name, Mix_Chunk* chunk, double durationSeconds)
+    : name_(std::move(name)), chunk_(chunk), duration_(durationSeconds) {}
+
+AudioClip::~AudioClip() {
+    if (chunk_) Mix_FreeChunk(chunk_);
+}
+
+std::shared_ptr<const AudioClip> AudioClip::Load(const std::string& name) {
+    if (name.empty()) return nullptr;
+    auto& cache = Cache();
+    if (auto it = cache.find(name); it != cache.end()) return it->second;
+
+    std::string path;
+    bool isWav = false;
+    if (Resources::Exists(name + ".wav")) {
+        path = Resources::Path(name + ".wav");
+        isWav = true;
+    } else if (Resources::Exists(name + ".ogg")) {
+        path = Resources::Path(name + ".ogg");
+    } else {
+        ReportOnce(name, "no .wav or .ogg file");
+        return nullptr;
+    }
+
+    std::shared_ptr<const AudioClip> clip;
+    if (AudioSystem::EnsureOpen()) {
+        Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
+        if (!chunk) {
+            ReportOnce(name, std::string("cannot be decoded: ") + Mix_GetError());
+            return nullptr;
+        }
+        int frequency = 0, channels = 0;
+        Uint16 format = 0;
+        Mix_QuerySpec(&frequency, &format, &channels);
+        clip = std::make_shared<AudioClip>(name, chunk, BytesToSeconds(chunk->alen, frequency, format, channels));
+    } else {
+        // Silent: an OGG's length stays unknown (0), so it ends at once unless looping.
+        clip = std::make_shared<AudioClip>(name, nullptr, isWav ? SilentWavDuration(path) : 0.0);
+    }
+    cache.emplace(name, clip);
+    return clip;
+}
+
+void AudioClip::ClearCache() {
+    Cache().clear();
+    Reported().clear();
+}
+
+}  // namespace engine
