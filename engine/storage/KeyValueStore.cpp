@@ -38,6 +38,8 @@ void KeyValueStore::Load() {
         Log::Warning(kReporter, "Could not read " + text.error + "; starting from defaults");
         return;
     }
+    // The JSON reader takes a NUL byte for the end of input; valid JSON never holds one raw.
+    if (text.value.find('\0') != std::string::npos) return SetAside("not valid JSON");
     nlohmann::json doc = nlohmann::json::parse(text.value, nullptr, /*allow_exceptions=*/false);
     if (doc.is_discarded()) return SetAside("not valid JSON");
     if (!doc.is_object()) return SetAside("not a JSON object");
