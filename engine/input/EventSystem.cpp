@@ -41,6 +41,7 @@ struct State {
     std::map<int, Finger> fingers;
     std::map<int, LastClick> lastClicks;
     EventSystem::RaycastFilter filter;
+    float scale = 1;  // of the canvas being dispatched
     // Bumped by Reset: a handler may reset input while we are still dispatching.
     unsigned generation = 0;
 };
@@ -131,6 +132,9 @@ PointerEventData MakeData(int id, const Finger& f, Vec2 delta) {
     e.dragging = f.dragging;
     e.pressTime = f.pressTime;
     e.clickCount = f.clickCount;
+    float scale = S().scale > 0 ? S().scale : 1;
+    e.worldPosition = f.position / scale;
+    e.worldDelta = delta / scale;
     return e;
 }
 
@@ -180,6 +184,7 @@ void EventSystem::SetRaycastFilter(RaycastFilter filter) { S().filter = std::mov
 
 void EventSystem::PointerDown(Canvas& canvas, int id, Vec2 pos) {
     auto& s = S();
+    s.scale = canvas.ScaleFactor();
     unsigned gen = s.generation;
     s.fingers.erase(id);  // a finger that never lifted starts over
     Finger& fresh = s.fingers[id];
@@ -206,6 +211,7 @@ void EventSystem::PointerDown(Canvas& canvas, int id, Vec2 pos) {
 
 void EventSystem::PointerMove(Canvas& canvas, int id, Vec2 pos) {
     auto& s = S();
+    s.scale = canvas.ScaleFactor();
     unsigned gen = s.generation;
     Finger* f = Refind(id, gen);
     if (!f) return;
@@ -233,6 +239,7 @@ void EventSystem::PointerMove(Canvas& canvas, int id, Vec2 pos) {
 }
 
 void EventSystem::PointerStay(Canvas& canvas, int id) {
+    S().scale = canvas.ScaleFactor();
     Finger* f = Refind(id, S().generation);
     if (!f) return;
     UpdateHover(id, Raycast(canvas, f->position), {});
@@ -240,6 +247,7 @@ void EventSystem::PointerStay(Canvas& canvas, int id) {
 
 void EventSystem::PointerUp(Canvas& canvas, int id, Vec2 pos) {
     auto& s = S();
+    s.scale = canvas.ScaleFactor();
     unsigned gen = s.generation;
     Finger* f = Refind(id, gen);
     if (!f) return;

@@ -18,6 +18,9 @@ struct PointerEventData {
     bool dragging = false;
     float pressTime = 0;  // seconds since start when the finger came down
     int clickCount = 0;
+    // position and delta in world (canvas) units, for moving things with the finger
+    Vec2 worldPosition;
+    Vec2 worldDelta;
 };
 
 // Implemented by components that want pointer events. Default bodies do nothing; Handles()

@@ -6,6 +6,9 @@
 #include "engine/input/PointerListener.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Scrollbar.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Toggle.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
@@ -28,6 +31,9 @@ void RegisterEngineComponents() {
     ComponentRegistry::Register("Text", Text::FromJson);
     ComponentRegistry::Register("Button", Button::FromJson);
     ComponentRegistry::Register("PointerListener", PointerListener::FromJson);
+    ComponentRegistry::Register("Slider", Slider::FromJson);
+    ComponentRegistry::Register("Scrollbar", Scrollbar::FromJson);
+    ComponentRegistry::Register("Toggle", Toggle::FromJson);
     ComponentRegistry::Register("AudioSource", AudioSource::FromJson);
 }
 
