@@ -1,0 +1,60 @@
+#pragma once
+// Runs automation scripts: one verb a line, fed through the real input path (the finger
+// goes through Input::FeedDown/FeedMove/FeedUp) while the host advances whole frames.
+// Screen coordinates are pixels from the lower-left corner, y up.
+#include <iosfwd>
+#include <string>
+
+namespace engine {
+
+class AutomationHost;
+class Node;
+
+class ScriptRunner {
+public:
+    static constexpr int kFingerId = 0;
+    static constexpr float kDefaultGlideSeconds = 0.3f;
+    static constexpr float kDefaultTimeoutSeconds = 30.0f;
+
+    // Answers (print, error lines) go to `answers`; failures of a script file also to `errors`.
+    ScriptRunner(AutomationHost& host, std::ostream& answers, std::ostream& errors);
+
+    // Runs a script file; the first failing line ends the run with
+    // "LINE_NUMBER: LINE_TEXT: what failed" on the error stream and in the log.
+    bool RunFile(const std::string& path);
+    // Reads lines as they arrive; a failing line answers "error: LINE_TEXT: what failed"
+    // and the run goes on. Returns false when any line failed.
+    bool RunStream(std::istream& in);
+    // One line; false with `error` set when it failed. Blank and comment lines succeed.
+    bool RunLine(const std::string& line, std::string& error);
+
+    // `quit` was run.
+    bool Quitting() const { return quit_; }
+    bool FingerHeld() const { return held_; }
+
+private:
+    struct Failure {
+        std::string what;
+    };
+    class Args;
+    void Execute(const std::string& line);
+    void Frames(int n);
+    int FramesFor(float seconds) const;
+    Node& Target(const std::string& path) const;
+    float CentreX(const Node& n) const;
+    float CentreY(const Node& n) const;
+    void Down(float x, float y);
+    void Glide(float x, float y, float seconds);
+    void Up();
+    void Tap(float x, float y);
+    void RequireHeld(const char* verb) const;
+
+    AutomationHost& host_;
+    std::ostream& answers_;
+    std::ostream& errors_;
+    bool held_ = false;
+    float x_ = 0, y_ = 0;  // finger position, screen pixels
+    bool quit_ = false;
+};
+
+}  // namespace engine
