@@ -1,6 +1,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/audio/AudioSource.h"
+#include "engine/physics/PhysicsComponents.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/skeleton/SkeletonGraphic.h"
 #include "engine/input/PointerListener.h"
@@ -35,6 +36,7 @@ void RegisterEngineComponents() {
     ComponentRegistry::Register("Scrollbar", Scrollbar::FromJson);
     ComponentRegistry::Register("Toggle", Toggle::FromJson);
     ComponentRegistry::Register("AudioSource", AudioSource::FromJson);
+    RegisterPhysicsComponents();  // BoxCollider2D, CircleCollider2D, PolygonCollider2D, Rigidbody2D
 }
 
 }  // namespace engine

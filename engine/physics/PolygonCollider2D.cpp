@@ -1,0 +1,37 @@
+#include "engine/physics/PolygonCollider2D.h"
+
+#include "engine/physics/PolygonDecomposition.h"
+#include "engine/scene/Node.h"
+
+namespace engine {
+
+void PolygonCollider2D::BuildShapes(std::vector<ColliderShape>& out) const {
+    Rect r = GetNode().LocalRect();
+    Vec2 c = r.Center() + offset;
+    if (points.size() < 3) {
+        float hx = r.w * 0.5f, hy = r.h * 0.5f;
+        ColliderShape shape;
+        shape.points = {{c.x - hx, c.y - hy}, {c.x + hx, c.y - hy}, {c.x + hx, c.y + hy}, {c.x - hx, c.y + hy}};
+        out.push_back(std::move(shape));
+        return;
+    }
+    if (points != cachedPoints_) {
+        cachedPoints_ = points;
+        cachedPieces_ = ConvexPieces(points);
+    }
+    for (auto& piece : cachedPieces_) {
+        ColliderShape shape;
+        shape.points.reserve(piece.size());
+        for (Vec2 p : piece) shape.points.push_back(p + c);
+        out.push_back(std::move(shape));
+    }
+}
+
+std::unique_ptr<Component> PolygonCollider2D::Clone() const {
+    auto copy = std::make_unique<PolygonCollider2D>();
+    CopyColliderSettingsTo(*copy);
+    copy->points = points;
+    return copy;
+}
+
+}  // namespace engine
