@@ -14,14 +14,14 @@ namespace {
 
 using nlohmann::json;
 
-// Collects the file name and a path inside the document, so that a content author reads
-// "skeletons/jug.json: animations/pour/bones/arm/rotate[2]: 'time' must be a number".
+// Names the place inside the document, so that a content author reads (after the file name,
+// which AssetError carries) "animations/pour/bones/arm/rotate[2]: 'time' must be a number".
 class Reader {
 public:
     explicit Reader(const std::string& file) : file_(file) {}
 
     [[noreturn]] void Fail(const std::string& where, const std::string& what) const {
-        throw AssetError(file_, file_ + ": " + (where.empty() ? "" : where + ": ") + what);
+        throw AssetError(file_, (where.empty() ? "" : where + ": ") + what);
     }
 
     float Number(const json& obj, const char* key, float fallback, const std::string& where) const {
