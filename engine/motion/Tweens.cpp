@@ -6,6 +6,7 @@
 #include "engine/scene/Node.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Slider.h"
 
 namespace engine::Tweens {
 namespace {
@@ -138,6 +139,11 @@ Tween Color(Graphic& graphic, engine::Color to, float duration) {
     return ComponentTween<engine::Color>(
         graphic, to, duration, [](Graphic& g) { return g.color; },
         [](Graphic& g, const engine::Color& c) { g.color = c; }, LerpColor);
+}
+
+Tween SliderValue(Slider& slider, float value, float duration) {
+    return ComponentTween<float>(slider, value, duration, [](Slider& s) { return s.value; },
+                                 [](Slider& s, const float& v) { s.SetValue(v); });
 }
 
 Tween To(std::function<float()> getter, std::function<void(float)> setter, float to, float duration) {

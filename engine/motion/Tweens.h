@@ -19,6 +19,7 @@ namespace engine {
 class Node;
 class Graphic;
 class CanvasGroup;
+class Slider;
 
 // What a node tween acts on: a Node&, a Node* or a NodePtr (held weakly).
 struct TweenTarget {
@@ -50,6 +51,8 @@ Tween Size(TweenTarget node, Vec2 to, float duration);
 Tween Fade(Graphic& graphic, float alpha, float duration);
 Tween Fade(CanvasGroup& group, float alpha, float duration);
 Tween Color(Graphic& graphic, engine::Color to, float duration);
+// A slider's value through SetValue, so its value listeners hear every step.
+Tween SliderValue(Slider& slider, float value, float duration);
 
 // Free values. The getter gives the start value when the tween starts; the second form
 // starts from `from`. Use SetTarget to tie them to a node.

@@ -380,3 +380,23 @@ TEST_F(TweenTest, ZeroAndNegativeDurationsFinishOnTheFirstUpdate) {
 }
 
 }  // namespace
+
+#include "engine/ui/Slider.h"
+
+namespace {
+
+TEST_F(TweenTest, SliderValueTweenNotifiesItsListeners) {
+    auto node = engine::Node::Create("arrow");
+    auto* slider = node->AddComponent<engine::Slider>();
+    std::vector<float> heard;
+    slider->AddValueChangedListener([&](float v) { heard.push_back(v); });
+    engine::Tweens::SliderValue(*slider, 1, 10.0f).SetEase(engine::Ease::Linear);
+    Run(5.0f, 2);
+    EXPECT_NEAR(slider->value, 0.5f, 1e-4f);
+    Run(5.0f, 2);
+    EXPECT_EQ(slider->value, 1.0f);
+    EXPECT_EQ(heard.size(), 4u);
+    EXPECT_EQ(heard.back(), 1.0f);
+}
+
+}  // namespace
