@@ -1,6 +1,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/audio/AudioSource.h"
+#include "engine/particles/ParticleEmitter.h"
 #include "engine/physics/PhysicsComponents.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/skeleton/SkeletonGraphic.h"
@@ -37,6 +38,7 @@ void RegisterEngineComponents() {
     ComponentRegistry::Register("Toggle", Toggle::FromJson);
     ComponentRegistry::Register("AudioSource", AudioSource::FromJson);
     RegisterPhysicsComponents();  // BoxCollider2D, CircleCollider2D, PolygonCollider2D, Rigidbody2D
+    ComponentRegistry::Register("ParticleEmitter", ParticleEmitter::FromJson);
 }
 
 }  // namespace engine
