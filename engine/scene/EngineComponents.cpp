@@ -1,5 +1,7 @@
 #include <nlohmann/json.hpp>
 
+#include "engine/animation/Animator.h"
+
 #include "engine/audio/AudioSource.h"
 #include "engine/particles/ParticleEmitter.h"
 #include "engine/physics/PhysicsComponents.h"
@@ -37,6 +39,7 @@ void RegisterEngineComponents() {
     ComponentRegistry::Register("Scrollbar", Scrollbar::FromJson);
     ComponentRegistry::Register("Toggle", Toggle::FromJson);
     ComponentRegistry::Register("AudioSource", AudioSource::FromJson);
+    ComponentRegistry::Register("Animator", Animator::FromJson);
     RegisterPhysicsComponents();  // BoxCollider2D, CircleCollider2D, PolygonCollider2D, Rigidbody2D
     ComponentRegistry::Register("ParticleEmitter", ParticleEmitter::FromJson);
 }
