@@ -4,7 +4,6 @@
 #include <SDL_mixer.h>
 
 #include <map>
-#include <set>
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
@@ -17,15 +16,8 @@ std::map<std::string, std::shared_ptr<const AudioClip>>& Cache() {
     static std::map<std::string, std::shared_ptr<const AudioClip>> cache;
     return cache;
 }
-// Names already reported, so a missing sound played every frame logs once.
-std::set<std::string>& Reported() {
-    static std::set<std::string> reported;
-    return reported;
-}
-
-void ReportOnce(const std::string& name, const std::string& what) {
-    if (Reported().insert(name).second) Log::Warning("Audio", "Sound " + name + ": " + what);
-}
+// Called once per name: the failure is cached.
+void Report(const std::string& name, const std::string& what) { Log::Warning("Audio", "Sound " + name + ": " + what); }
 
 double BytesToSeconds(Uint32 bytes, int frequency, Uint16 format, int channels) {
     const int frameBytes = SDL_AUDIO_BITSIZE(format) / 8 * channels;
@@ -56,6 +48,11 @@ std::shared_ptr<const AudioClip> AudioClip::Load(const std::string& name) {
     if (name.empty()) return nullptr;
     auto& cache = Cache();
     if (auto it = cache.find(name); it != cache.end()) return it->second;
+    // Failures are cached too (as nullptr): a missing sound played every frame reads no disk.
+    auto remember = [&](std::shared_ptr<const AudioClip> clip) {
+        cache.emplace(name, clip);
+        return clip;
+    };
 
     std::string path;
     bool isWav = false;
@@ -65,16 +62,19 @@ std::shared_ptr<const AudioClip> AudioClip::Load(const std::string& name) {
     } else if (Resources::Exists(name + ".ogg")) {
         path = Resources::Path(name + ".ogg");
     } else {
-        ReportOnce(name, "no .wav or .ogg file");
-        return nullptr;
+        Report(name, "no .wav or .ogg file");
+        return remember(nullptr);
     }
 
     std::shared_ptr<const AudioClip> clip;
     if (AudioSystem::EnsureOpen()) {
-        Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
+        // We close the file ourselves: the mixer leaks it on some decode errors.
+        SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
+        Mix_Chunk* chunk = file ? Mix_LoadWAV_RW(file, 0) : nullptr;
+        if (file) SDL_RWclose(file);
         if (!chunk) {
-            ReportOnce(name, std::string("cannot be decoded: ") + Mix_GetError());
-            return nullptr;
+            Report(name, std::string("cannot be decoded: ") + Mix_GetError());
+            return remember(nullptr);
         }
         int frequency = 0, channels = 0;
         Uint16 format = 0;
@@ -84,13 +84,11 @@ std::shared_ptr<const AudioClip> AudioClip::Load(const std::string& name) {
         // Silent: an OGG's length stays unknown (0), so it ends at once unless looping.
         clip = std::make_shared<AudioClip>(name, nullptr, isWav ? SilentWavDuration(path) : 0.0);
     }
-    cache.emplace(name, clip);
-    return clip;
+    return remember(clip);
 }
 
 void AudioClip::ClearCache() {
     Cache().clear();
-    Reported().clear();
 }
 
 }  // namespace engine
