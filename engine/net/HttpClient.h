@@ -5,6 +5,7 @@
 // the main thread drains it: every frame (an early Update hook, registered on the first request)
 // or by calling DeliverCompleted(). Callbacks therefore never run on the worker. Destroying the
 // client cancels what is still running without waiting for it and drops undelivered results.
+// Use a client from the main thread only.
 #include <cstddef>
 #include <cstdint>
 #include <functional>
