@@ -68,7 +68,7 @@ Buffer ButtonClick(Rng& rng) {
     OnePoleLowPass lp(4000.0);
     for (std::size_t i = 0; i < out.size(); ++i) {
         const double t = Seconds(i);
-        const double f = 320.0 + 650.0 * std::exp(-t / 0.012);
+        const double f = 520.0 + 900.0 * std::exp(-t / 0.01);
         const double body = Sine(ph.Advance(f)) * Strike(t, 0.0012, 0.022);
         const double tick = t < 0.003 ? 0.25 * lp.Process(rng.Bipolar()) * (1.0 - t / 0.003) : 0.0;
         out[i] = static_cast<float>(body + tick);
@@ -88,9 +88,9 @@ Buffer HappyCheer(Rng& rng) {
         AddNote(out, Voice::Bell, {t, 0.3, double(arpeggio[i] + 12), 0.08}, rng);
     }
     for (int m : {84, 88, 91}) AddNote(out, Voice::Celesta, {0.4, 0.9, double(m), 0.18}, rng);
-    AddYay(out, 0.12, 430.0, 0.16, rng);
-    AddYay(out, 0.14, 480.0, 0.13, rng);
-    AddYay(out, 0.155, 395.0, 0.12, rng);
+    AddYay(out, 0.12, 430.0, 0.3, rng);
+    AddYay(out, 0.14, 480.0, 0.25, rng);
+    AddYay(out, 0.155, 395.0, 0.22, rng);
     Scatter(rng, 0.3, 1.5, 22.0, [&](double t) { AddPing(out, t, rng.Range(3000.0, 6000.0), 0.04, rng.Range(0.02, 0.06), 0.002); });
     Reverb room(0.7, 0.4);
     for (float& s : out) s = static_cast<float>(s + 0.3 * room.Process(s));

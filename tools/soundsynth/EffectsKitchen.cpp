@@ -33,15 +33,15 @@ Buffer SugarSprinkle(Rng& rng) {
     const double seconds = 0.45;
     Buffer out(Samples(seconds), 0.0f);
     for (int g = 0; g < 170; ++g) {
-        const double t = 0.01 + 0.3 * std::pow(rng.Uniform(), 1.8);
-        const double amp = rng.Range(0.05, 0.3) * std::exp(-t / 0.18);
+        const double t = 0.01 - 0.08 * std::log(1.0 - 0.98 * rng.Uniform());
+        const double amp = rng.Range(0.05, 0.3) * std::exp(-t / 0.12);
         if (rng.Chance(0.5)) AddPing(out, t, rng.Range(4500.0, 8500.0), rng.Range(0.0008, 0.002), amp, 0.0002);
         else AddNoiseBurst(out, t, rng.Range(0.0004, 0.0012), amp * 1.4, rng);
     }
     for (std::size_t i = 0; i < out.size(); ++i) out[i] += static_cast<float>(0.06 * rng.Bipolar() * Strike(Seconds(i) - 0.01, 0.01, 0.09));
     Biquad hp(Biquad::Kind::HighPass, 3000.0, 0.7);
     for (float& s : out) s = static_cast<float>(hp.Process(s));
-    FinishOneShot(out, {11000.0, 0.002, 0.06});
+    FinishOneShot(out, {9000.0, 0.002, 0.06});
     return out;
 }
 
@@ -61,7 +61,7 @@ Buffer ShakerRattle(Rng& rng) {
     }
     Biquad hp(Biquad::Kind::HighPass, 1800.0, 0.7);
     for (float& s : out) s = static_cast<float>(hp.Process(s));
-    FinishOneShot(out, {10000.0, 0.002, 0.05});
+    FinishOneShot(out, {8500.0, 0.002, 0.05});
     return out;
 }
 
@@ -104,7 +104,7 @@ Buffer RollingPin(Rng& rng) {
     // A wooden pin rolling over dough, forth and back: a soft low rumble.
     const double seconds = 2.6;
     Buffer out(Samples(seconds), 0.0f);
-    Biquad rumble(Biquad::Kind::LowPass, 190.0, 0.8);
+    Biquad rumble(Biquad::Kind::LowPass, 300.0, 0.8);
     Biquad grain(Biquad::Kind::BandPass, 750.0, 1.0);
     Wobble texture(30.0, 0.6, 1.0, rng);
     for (std::size_t i = 0; i < out.size(); ++i) {
@@ -112,7 +112,7 @@ Buffer RollingPin(Rng& rng) {
         const double stroke = std::pow(std::fabs(std::sin(kPi * t / 1.3)), 0.7);
         const double n = rng.Bipolar();
         out[i] = static_cast<float>(Window(t, seconds, 0.05, 0.15) * stroke * texture.Next() *
-                                    (1.2 * rumble.Process(n) + 0.12 * grain.Process(n)));
+                                    (1.0 * rumble.Process(n) + 0.35 * grain.Process(n)));
     }
     FinishOneShot(out, {4000.0, 0.005, 0.1});
     return out;
@@ -131,9 +131,12 @@ Buffer EggCrack(Rng& rng) {
         const double t = rng.Range(0.05, 0.14);
         AddPing(out, t, rng.Range(2000.0, 5000.0), 0.001, rng.Range(0.05, 0.25) * std::exp(-(t - 0.05) / 0.05), 0.0002);
     }
-    AddSweep(out, 0.3, 0.2, 1.0, rng, [](double) { return 500.0; }, [](double t) { return 0.5 * Strike(t, 0.005, 0.04); });
-    AddThump(out, 0.3, 260.0, 140.0, 0.05, 0.3);
-    FinishOneShot(out, {10000.0, 0.001, 0.05});
+    // The shell is brittle, not piercing: keep its clicks below the top octave.
+    Biquad shell(Biquad::Kind::LowPass, 6500.0, 0.707);
+    for (float& s : out) s = static_cast<float>(shell.Process(s));
+    AddSweep(out, 0.3, 0.2, 1.0, rng, [](double) { return 700.0; }, [](double t) { return 0.6 * Strike(t, 0.005, 0.04); });
+    AddThump(out, 0.3, 380.0, 200.0, 0.05, 0.3);
+    FinishOneShot(out, {9000.0, 0.001, 0.05});
     return out;
 }
 
@@ -159,8 +162,11 @@ Buffer KnifeChop(Rng& rng) {
     const double seconds = 0.4;
     Buffer out(Samples(seconds), 0.0f);
     AddSweep(out, 0.0, 0.075, 1.2, rng, [](double) { return 2600.0; }, [](double t) { return 0.35 * (t / 0.075) * (t / 0.075); });
-    AddThump(out, 0.07, 180.0, 120.0, 0.045, 0.8);
-    AddSweep(out, 0.07, 0.1, 2.0, rng, [](double) { return 900.0; }, [](double t) { return 1.2 * Strike(t, 0.0005, 0.015); });
+    // The board: a woody "tock" with body, pitched where small speakers still play it.
+    AddThump(out, 0.07, 320.0, 210.0, 0.04, 0.5);
+    AddPing(out, 0.07, 820.0, 0.025, 0.45, 0.0003);
+    AddPing(out, 0.07, 1630.0, 0.012, 0.25, 0.0003);
+    AddSweep(out, 0.07, 0.1, 2.0, rng, [](double) { return 1100.0; }, [](double t) { return 1.4 * Strike(t, 0.0005, 0.015); });
     AddPing(out, 0.07, 2200.0, 0.002, 0.25, 0.0002);
     FinishOneShot(out, {9000.0, 0.002, 0.06});
     return out;
@@ -234,7 +240,7 @@ Buffer FryingLoop(Rng& rng) {
     });
     Scatter(rng, 0.0, seconds, 3.0, [&](double t) {
         AddPing(out, t, rng.Range(800.0, 1500.0), 0.005, rng.Range(0.2, 0.4), 0.0003);
-        AddNoiseBurst(out, t, 0.002, 0.3, rng);
+        AddNoiseBurst(out, t, 0.002, 0.12, rng);
     });
     out.resize(Samples(seconds));
     CrossfadeLoop(out, Samples(loopSeconds), Samples(fade));

@@ -38,7 +38,7 @@ Buffer OilPour(Rng& rng) {
     for (std::size_t i = 0; i < out.size(); ++i) {
         const double t = Seconds(i);
         const double n = rng.Bipolar();
-        out[i] = static_cast<float>(Window(t, seconds, 0.12, 0.45) * wob.Next() * (0.5 * body.Process(n) + 0.06 * sheen.Process(n)));
+        out[i] = static_cast<float>(Window(t, seconds, 0.12, 0.45) * wob.Next() * (0.5 * body.Process(n) + 0.12 * sheen.Process(n)));
     }
     for (double t = 0.12; t < seconds - 0.35; t += rng.Range(0.22, 0.38)) {
         const int bubbles = 2 + rng.Below(2);
@@ -53,17 +53,19 @@ Buffer DoughPour(Rng& rng) {
     // Batter sliding out of a bowl: a low gloopy flow and big slow glops.
     const double seconds = 2.2;
     Buffer out(Samples(seconds), 0.0f);
-    Biquad body(Biquad::Kind::LowPass, 340.0, 1.6);
+    Biquad body(Biquad::Kind::LowPass, 520.0, 1.6);
+    Biquad flow(Biquad::Kind::BandPass, 900.0, 1.2);
     Wobble wob(3.0, 0.35, 1.0, rng);
     for (std::size_t i = 0; i < out.size(); ++i) {
         const double t = Seconds(i);
-        out[i] = static_cast<float>(0.6 * Window(t, seconds, 0.1, 0.5) * wob.Next() * body.Process(rng.Bipolar()));
+        const double n = rng.Bipolar();
+        out[i] = static_cast<float>(Window(t, seconds, 0.1, 0.5) * wob.Next() * (0.6 * body.Process(n) + 0.12 * flow.Process(n)));
     }
-    AddThump(out, 0.05, 260.0, 110.0, 0.06, 0.35);
+    AddThump(out, 0.05, 340.0, 170.0, 0.06, 0.35);
     Scatter(rng, 0.15, seconds - 0.3, 5.5, [&](double t) {
-        AddBubble(out, t, rng.Range(130.0, 300.0), rng.Range(0.05, 0.08), rng.Range(0.18, 0.32), rng.Range(0.25, 0.5));
+        AddBubble(out, t, rng.Range(200.0, 420.0), rng.Range(0.05, 0.08), rng.Range(0.18, 0.32), rng.Range(0.25, 0.5));
     });
-    FinishOneShot(out, {3500.0, 0.005, 0.12});
+    FinishOneShot(out, {4000.0, 0.005, 0.12});
     return out;
 }
 
@@ -102,7 +104,7 @@ Buffer CreamPipe(Rng& rng) {
         const double env = Window(t, 1.12, 0.15, 0.3);
         out[i] = static_cast<float>(env * (0.16 * air.Process(n) * pressure.Next() + 0.8 * w * w * squelch.Process(n)));
     }
-    AddBubble(out, 1.1, 620.0, 0.015, 0.3, 0.6);
+    AddBubble(out, 1.1, 620.0, 0.015, 0.14, 0.6);
     FinishOneShot(out, {8000.0, 0.005, 0.05});
     return out;
 }
@@ -111,13 +113,13 @@ Buffer DoughPlop(Rng& rng) {
     // A soft blob landing: a low thump with a wet squish on top.
     const double seconds = 0.45;
     Buffer out(Samples(seconds), 0.0f);
-    AddThump(out, 0.0, 190.0, 75.0, 0.075, 0.8);
-    Biquad lp(Biquad::Kind::LowPass, 600.0, 0.8);
-    Biquad wet(Biquad::Kind::BandPass, 900.0, 1.5);
+    AddThump(out, 0.0, 280.0, 120.0, 0.07, 0.7);
+    Biquad lp(Biquad::Kind::LowPass, 800.0, 0.8);
+    Biquad wet(Biquad::Kind::BandPass, 1000.0, 1.5);
     for (std::size_t i = 0; i < out.size(); ++i) {
         const double t = Seconds(i);
         const double n = rng.Bipolar();
-        out[i] += static_cast<float>(0.5 * lp.Process(n) * Strike(t, 0.002, 0.03) + 0.35 * wet.Process(n) * Strike(t - 0.01, 0.01, 0.05));
+        out[i] += static_cast<float>(0.5 * lp.Process(n) * Strike(t, 0.002, 0.03) + 0.6 * wet.Process(n) * Strike(t - 0.01, 0.01, 0.05));
     }
     FinishOneShot(out, {6000.0, 0.001, 0.05});
     return out;

@@ -34,7 +34,8 @@ void FadeOut(Buffer& sound, double seconds) {
 
 void FinishOneShot(Buffer& sound, const OneShotFinish& finish) {
     OnePoleHighPass dc(18.0);
-    OnePoleLowPass lp1(finish.lowpassHz), lp2(finish.lowpassHz);
+    Biquad lp1(Biquad::Kind::LowPass, finish.lowpassHz, 0.707);
+    OnePoleLowPass lp2(1.5 * finish.lowpassHz);
     for (float& s : sound) s = static_cast<float>(lp2.Process(lp1.Process(dc.Process(s))));
     FadeIn(sound, finish.fadeIn);
     FadeOut(sound, finish.fadeOut);
@@ -120,7 +121,8 @@ void RotateToQuietSeam(Buffer& loop, std::size_t window) {
 
 void FinishLoop(Buffer& loop, double lowpassHz, std::size_t seamWindow) {
     OnePoleHighPass dc(18.0);
-    OnePoleLowPass lp1(lowpassHz), lp2(lowpassHz);
+    Biquad lp1(Biquad::Kind::LowPass, lowpassHz, 0.707);
+    OnePoleLowPass lp2(1.5 * lowpassHz);
     ProcessLooped(loop, [&](double x) { return lp2.Process(lp1.Process(dc.Process(x))); });
     RotateToQuietSeam(loop, seamWindow);
     NormalizePeak(loop);

@@ -56,7 +56,12 @@ public:
                 int degree;
                 if (strong || last) {
                     const int target = last ? prev : prev + rng_.Below(5) - 2;
-                    degree = NearestChordTone(target, last ? ChordOf(bar) : chord);
+                    degree = NearestChordTone(target, chord, last);
+                    // Mostly move on: a tune that sits on one note sounds stuck.
+                    if (!last && degree == prev && rng_.Chance(0.75)) {
+                        const int away = prev <= 4 ? 3 : prev >= 8 ? -3 : (rng_.Chance(0.5) ? 3 : -3);
+                        degree = NearestChordTone(prev + away, chord, false);
+                    }
                 } else {
                     static constexpr int kSteps[] = {-1, 1, -1, 1, 2, -2, 0, 1};
                     degree = Reflect(prev + kSteps[rng_.Below(8)]);
@@ -67,6 +72,13 @@ public:
             pos += len;
         }
         return notes;
+    }
+
+    // The same notes, later.
+    std::vector<MelodyNote> Repeat(const std::vector<MelodyNote>& source, int barOffset) const {
+        std::vector<MelodyNote> out = source;
+        for (MelodyNote& n : out) n.beat += barOffset * static_cast<double>(tune_.beatsPerBar);
+        return out;
     }
 
     // The same shape moved with the chord, kept inside the melody's range.
@@ -88,11 +100,13 @@ public:
     }
 
 private:
-    int NearestChordTone(int target, int chord) {
+    // A phrase ending rests on the chord's root or fifth, never on its third.
+    int NearestChordTone(int target, int chord, bool rootOrFifth) {
         int best = target;
         int bestDistance = 1000;
         for (int d = kLowestDegree; d <= kHighestDegree; ++d) {
             if (!IsChordTone(d, chord)) continue;
+            if (rootOrFifth && ((d - chord) % 7 + 7) % 7 == 2) continue;
             const int distance = std::abs(d - target) * 2 + (rng_.Chance(0.3) ? 1 : 0);
             if (distance < bestDistance) {
                 bestDistance = distance;
@@ -132,8 +146,8 @@ std::vector<MelodyNote> WriteMelody(const Tune& tune, Rng& rng) {
     for (int half = 0; half < 2; ++half) {
         const int base = half * kPhraseBars;
         if (half == 1) {
-            append(writer.Shift(motif, kPhraseBars, 0));
-            append(writer.Shift(answer, kPhraseBars, 0));
+            append(writer.Repeat(motif, kPhraseBars));
+            append(writer.Repeat(answer, kPhraseBars));
             prev = answer.empty() ? prev : answer.back().degree;
         }
         append(writer.Invent(base + 4, rhythm(2), prev, false));

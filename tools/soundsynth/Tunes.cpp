@@ -82,7 +82,7 @@ Buffer PizzaTune(std::uint64_t seed) {
 
 Buffer CakeTune(std::uint64_t seed) {
     Tune t;
-    t.tonic = 74;  // D major waltz on a music box
+    t.tonic = 62;  // D major waltz on a music box
     t.bpm = 138;
     t.beatsPerBar = 3;
     t.progression = {0, 0, 3, 4, 0, 5, 1, 4};
