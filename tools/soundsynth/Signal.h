@@ -1,5 +1,6 @@
 #pragma once
 // Shared basics of the synthesizer: one fixed sample rate, mono float buffers.
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -27,7 +28,7 @@ inline void AddAt(Buffer& out, std::size_t index, float value) {
 }
 
 inline double MidiToHz(double midi) {
-    return 440.0 * __builtin_exp2((midi - 69.0) / 12.0);
+    return 440.0 * std::exp2((midi - 69.0) / 12.0);
 }
 
 }  // namespace synth
