@@ -90,6 +90,17 @@ int App::Impl::Open() {
         return ExitStatus::Failure;
     }
     sdlStarted = true;
+    if (!options.headless) {
+        // SDL falls back to its offscreen driver when nothing else works; without an explicit
+        // request that means there is no display to show a window on.
+        std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+        const char* asked = std::getenv("SDL_VIDEODRIVER");
+        if ((driver == "offscreen" || driver == "dummy") && !(asked && driver == asked)) {
+            Log::Error("App", "No display available (only SDL's " + driver +
+                                  " video driver works here); run with --headless to play without a window");
+            return ExitStatus::Failure;
+        }
+    }
     IMG_Init(IMG_INIT_PNG);
     if (TTF_Init() != 0) Log::Error("App", std::string("Text disabled: ") + TTF_GetError());
 

@@ -1,0 +1,89 @@
+// Whole process: from spawning `littledishes --headless` to its "[App] First frame presented"
+// line on standard error. The game is found through $LD_BINARY or next to the bench folder.
+#include <benchmark/benchmark.h>
+
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fcntl.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+extern char** environ;
+
+namespace {
+
+std::string GameBinary() {
+    if (const char* b = std::getenv("LD_BINARY"); b && *b) return b;
+    std::error_code ec;
+    auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    return (exe.parent_path().parent_path() / "littledishes").string();
+}
+
+// Seconds until the line appears; negative on failure.
+double SpawnUntilFirstFrame(const std::string& binary) {
+    int err[2], in[2];
+    if (pipe(err) != 0 || pipe(in) != 0) return -1;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, err[1], 2);
+    posix_spawn_file_actions_adddup2(&actions, in[0], 0);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addclose(&actions, err[0]);
+    posix_spawn_file_actions_addclose(&actions, in[1]);
+    const char* argv[] = {binary.c_str(), "--headless", "--script", "-", nullptr};
+    auto start = std::chrono::steady_clock::now();
+    pid_t pid = 0;
+    int rc = posix_spawn(&pid, binary.c_str(), &actions, nullptr, const_cast<char**>(argv), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(err[1]);
+    close(in[0]);
+    if (rc != 0) return -1;
+    std::string seen;
+    double seconds = -1;
+    char buf[4096];
+    ssize_t n;
+    while ((n = read(err[0], buf, sizeof buf)) > 0) {
+        seen.append(buf, size_t(n));
+        if (seen.find("First frame presented") != std::string::npos) {
+            seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            break;
+        }
+    }
+    // Let it go: "quit" ends the script right away.
+    ssize_t w = write(in[1], "quit\n", 5);
+    (void)w;
+    close(in[1]);
+    while (read(err[0], buf, sizeof buf) > 0) {
+    }
+    close(err[0]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return seconds;
+}
+
+void BM_StartupToFirstFrame(benchmark::State& state) {
+    std::string binary = GameBinary();
+    for (auto _ : state) {
+        double s = SpawnUntilFirstFrame(binary);
+        if (s < 0) {
+            state.SkipWithError(("could not run " + binary).c_str());
+            return;
+        }
+        state.SetIterationTime(s);
+    }
+}
+
+}  // namespace
+
+BENCHMARK(BM_StartupToFirstFrame)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(21)
+    ->ReportAggregatesOnly(true);
+BENCHMARK_MAIN();
