@@ -15,6 +15,29 @@ void NormalizePeak(Buffer& sound, double peakDb) {
     for (float& s : sound) s *= gain;
 }
 
+void RaiseQuietMix(Buffer& sound, double targetRms, double maxGainDb) {
+    if (sound.empty()) return;
+    NormalizePeak(sound);
+    double sum = 0.0;
+    for (float s : sound) sum += static_cast<double>(s) * s;
+    const double rms = std::sqrt(sum / static_cast<double>(sound.size()));
+    if (rms <= 0.0) return;
+    const double gain = std::clamp(targetRms / rms, 1.0, std::pow(10.0, maxGainDb / 20.0));
+    const double ceiling = std::pow(10.0, kPeakDb / 20.0);
+    const double knee = 0.6 * ceiling;
+    for (float& s : sound) {
+        const double v = s * gain;
+        const double a = std::fabs(v);
+        if (a <= knee) {
+            s = static_cast<float>(v);
+            continue;
+        }
+        const double over = ceiling - knee;
+        s = static_cast<float>(std::copysign(knee + over * std::tanh((a - knee) / over), v));
+    }
+    NormalizePeak(sound);
+}
+
 void FadeIn(Buffer& sound, double seconds) {
     const std::size_t n = std::min(sound.size(), Samples(seconds));
     for (std::size_t i = 0; i < n; ++i) {

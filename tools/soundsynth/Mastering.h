@@ -37,6 +37,11 @@ void RotateToQuietSeam(Buffer& loop, std::size_t window);
 // DC block, low-pass (through the loop), seam rotation, peak-normalise.
 void FinishLoop(Buffer& loop, double lowpassHz, std::size_t seamWindow);
 
+// Brings a mix with a few loud transients up towards `targetRms` (by at most
+// `maxGainDb`), rounding off the peaks with a soft knee so the peak stays at
+// kPeakDb. Memoryless, so a loop's seam stays seamless.
+void RaiseQuietMix(Buffer& sound, double targetRms, double maxGainDb);
+
 void NormalizePeak(Buffer& sound, double peakDb = kPeakDb);
 void FadeIn(Buffer& sound, double seconds);
 void FadeOut(Buffer& sound, double seconds);

@@ -305,6 +305,8 @@ Buffer RenderLoopingTune(const Tune& tune, std::uint64_t seed) {
     const double echoMix = tune.echoBeats > 0.0 ? tune.echoMix : 0.0;
     ProcessLooped(dry, [&](double x) { return x + tune.reverbMix * room.Process(x) + echoMix * echo.Process(x); });
     FinishLoop(dry, tune.lowpassHz, Samples(beat));
+    // Keep the tunes about equally loud, whatever their instruments' transients.
+    RaiseQuietMix(dry, 0.15, 5.0);
     return dry;
 }
 
