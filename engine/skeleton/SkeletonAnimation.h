@@ -24,7 +24,8 @@
 
 namespace engine {
 
-// The animation playing on the track. Per-entry callbacks stop when it is replaced.
+// The animation playing on the track. Per-entry callbacks stop when it is replaced. They must
+// not hold the entry's own TrackEntryPtr (that would keep it alive forever).
 struct TrackEntry {
     const Animation* animation = nullptr;
     bool loop = false;

@@ -241,3 +241,22 @@ TEST(SkeletonAnimationListeners, UnknownAnimationKeepsWhatPlays) {
 }
 
 }  // namespace
+
+namespace {
+
+// A device waking after a long sleep hands one enormous step to a short loop: the callbacks
+// stay bounded (the last 1000 loops) instead of hanging the frame.
+TEST(SkeletonAnimationSpeed, HugeStepOnAShortLoopIsBounded) {
+    auto data = skeleton_test::WithAnimation("a", {{"duration", 1.0}, {"events", Events({{0.5, "h"}})}});
+    SkeletonAnimation anim(data);
+    int events = 0, completions = 0;
+    anim.OnEvent([&](const std::string&) { ++events; });
+    anim.OnComplete([&] { ++completions; });
+    anim.SetAnimation("a", true);
+    anim.Update(5000.25f);
+    EXPECT_EQ(events, 1000);
+    EXPECT_EQ(completions, 1000);
+    EXPECT_NEAR(anim.Current()->AnimationTime(), 0.25f, 1e-3);
+}
+
+}  // namespace
