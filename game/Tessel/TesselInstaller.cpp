@@ -8,8 +8,8 @@ namespace Tessel {
 
 void TesselInstaller::InstallBindings(engine::di::Container& container) {
     engine::di::InstallSignalBus(container);  // no-op inside a Context, which binds one itself
-    BindWindowsController<WindowsController>(container, windowLayer);
-    BindUiSignals(container, windowLayer);
+    UiBindExtensions::BindWindowsController<WindowsController>(container, windowLayer);
+    UiBindExtensions::BindUiSignals(container, windowLayer);
 }
 
 }  // namespace Tessel

@@ -4,7 +4,7 @@
 
 namespace Tessel {
 
-void BindUiSignals(engine::di::Container& container, EWindowLayer layer) {
+void UiBindExtensions::BindUiSignals(engine::di::Container& container, EWindowLayer layer) {
     using namespace Signals;
     auto bus = container.Resolve<engine::di::SignalBus>();
     bus->DeclareSignal<SignalOpenWindow>(layer);

@@ -70,3 +70,53 @@ TEST(Context, EndingASceneReleasesItsSubscriptions) {
     projectBus->Fire(GameOver{});
     EXPECT_EQ(hits, 1);
 }
+
+#include "engine/di/SceneContexts.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/Canvas.h"
+
+TEST(SceneContexts, EachLoadedSceneGetsAFreshContextUnderTheProject) {
+    engine::SceneManager::Reset();
+    SceneContexts::Reset();
+    auto& project = SceneContexts::Project();
+    project.AddInstaller([](Container& c) {
+        c.Resolve<SignalBus>()->DeclareSignal<GameOver>().OptionalSubscriber();
+    });
+    project.Start();
+    SceneContexts::EndSceneOnUnload();
+
+    int hits = 0;
+    std::vector<Context*> seen;
+    auto builder = [&](engine::Node&) {
+        auto& ctx = SceneContexts::BeginScene(engine::SceneManager::ActiveSceneName());
+        ctx.AddInstaller([&hits](Container& c) {
+            c.Bind<Listener>().AsSingle().WithFactory(
+                [&hits](Container& c) { return std::make_shared<Listener>(c.Resolve<SignalBus>(), &hits); });
+        });
+        ctx.Start();
+        seen.push_back(&ctx);
+    };
+    engine::SceneManager::Register("First", builder);
+    engine::SceneManager::Register("Second", builder);
+    engine::Canvas canvas;
+    auto projectBus = project.GetContainer().Resolve<SignalBus>();
+
+    engine::SceneManager::LoadScene("First");
+    engine::SceneManager::ProcessPendingLoad(canvas);
+    projectBus->Fire(GameOver{});
+    EXPECT_EQ(hits, 1);
+
+    engine::SceneManager::LoadScene("Second");
+    engine::SceneManager::ProcessPendingLoad(canvas);
+    projectBus->Fire(GameOver{});
+    EXPECT_EQ(hits, 2);  // only the second scene's listener is left
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(SceneContexts::CurrentScene(), seen.back());
+    EXPECT_EQ(SceneContexts::CurrentScene()->Parent(), &project);
+
+    SceneContexts::EndScene();
+    projectBus->Fire(GameOver{});
+    EXPECT_EQ(hits, 2);
+    SceneContexts::Reset();
+    engine::SceneManager::Reset();
+}

@@ -66,7 +66,7 @@ struct WinUnbound : Tessel::WindowBase {
 
 template <int Id>
 void BindPair(engine::di::Container& c, engine::Node* parent) {
-    Tessel::BindUiView<TestController<Id>, TestView<Id>>(
+    Tessel::UiBindExtensions::BindUiView<TestController<Id>, TestView<Id>>(
         c, Tessel::ViewTemplate::FromBuilder([] { return engine::Node::Create(kNames[Id]); }), parent);
 }
 
