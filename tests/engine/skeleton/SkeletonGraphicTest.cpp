@@ -10,6 +10,7 @@
 #include "engine/resources/AssetError.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Template.h"
 #include "engine/skeleton/SkeletonGraphic.h"
 
 using namespace engine;
@@ -186,6 +187,30 @@ TEST(SkeletonGraphic, TemplateErrorsSayWhatIsWrong) {
             EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << c.fields.dump() << ": " << e.what();
         }
     }
+}
+
+// The shipped sample through a template, as a view uses it: wave once, hear "hello", then
+// the completion, then go back to idle.
+TEST(SkeletonGraphic, SampleChefInATemplateWavesAndReturnsToIdle) {
+    RegisterEngineComponents();
+    auto parent = Node::Create("root");
+    json tree = json::parse(R"({"name": "view", "children": [{"name": "chefAnim", "size": [360, 640],
+        "components": [{"type": "Skeleton", "skeleton": "skeletons/sample_chef",
+                        "animations": ["idle", "wave"], "animation": 0, "loop": true}]}]})");
+    NodePtr view = Templates::FromJson(tree, *parent, "test");
+    auto* chef = view->Find("chefAnim")->GetComponent<SkeletonGraphic>();
+    ASSERT_NE(chef, nullptr);
+    std::vector<std::string> log;
+    chef->OnEvent([&](const std::string& n) { log.push_back(n); });
+    auto wave = chef->PlayAnimation(1, false);
+    ASSERT_NE(wave, nullptr);
+    wave->onComplete = [&] {
+        log.push_back("complete");
+        chef->PlayAnimation(0, true);
+    };
+    for (int i = 0; i < 120; ++i) parent->UpdateTree(1.0f / 60);
+    EXPECT_EQ(log, (std::vector<std::string>{"start", "hello", "end", "complete"}));
+    EXPECT_EQ(chef->Animation().Current()->Name(), "idle");
 }
 
 }  // namespace
