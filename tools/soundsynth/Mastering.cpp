@@ -21,8 +21,8 @@ void RaiseQuietMix(Buffer& sound, double targetRms, double maxGainDb) {
     double sum = 0.0;
     for (float s : sound) sum += static_cast<double>(s) * s;
     const double rms = std::sqrt(sum / static_cast<double>(sound.size()));
-    if (rms <= 0.0) return;
-    const double gain = std::clamp(targetRms / rms, 1.0, std::pow(10.0, maxGainDb / 20.0));
+    if (rms <= 0.0 || rms >= targetRms) return;
+    const double gain = std::min(targetRms / rms, std::pow(10.0, maxGainDb / 20.0));
     const double ceiling = std::pow(10.0, kPeakDb / 20.0);
     const double knee = 0.6 * ceiling;
     for (float& s : sound) {
