@@ -385,6 +385,8 @@ struct PhysicsWorld::Impl {
                     if (other == id || g->GetBody() == f->GetBody()) continue;
                     PairKey key = MakePair(id, other);
                     if (pairs.count(key)) continue;
+                    // The tree holds padded boxes: compare the tight ones before the exact test.
+                    if (!b2TestOverlap(f->GetAABB(0), g->GetAABB(0))) continue;
                     if (FixturesOverlap(f, g)) pairs.insert(key);
                 }
             }

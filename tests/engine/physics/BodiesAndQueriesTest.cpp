@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "PhysicsTestScene.h"
+#include "engine/core/FrameHooks.h"
 #include "engine/physics/PolygonCollider2D.h"
 #include "engine/scene/ComponentRegistry.h"
 
@@ -96,6 +97,14 @@ TEST_F(PhysicsScene, OnlyDynamicBodiesTakeForcesAndGravity) {
         n->Destroy();
         DestroyQueue::Flush(0);
     }
+}
+
+TEST_F(PhysicsScene, TheFrameLoopsFixedStepDrivesTheWorld) {
+    Node* n = Add("Puck", {500, 500}, {50, 50});
+    n->AddComponent<CircleCollider2D>();
+    Body(*n)->SetVelocity({100, 0});
+    FrameHooks::Run(FramePhase::FixedStep, 0.02f);
+    EXPECT_NEAR(n->WorldPosition().x, 502, 0.01f);
 }
 
 TEST_F(PhysicsScene, KinematicVelocityMovesTheNodeAndADraggedBodyFollowsTheNode) {
