@@ -1,8 +1,10 @@
 #pragma once
-// Where a view's node tree comes from: a JSON template by name (the usual case), a prototype
-// node that is cloned, or code that builds the tree.
+// Where a view's node tree comes from: a JSON template by name (the usual case), inline JSON,
+// a prototype node that is cloned, or code that builds the tree.
 #include <functional>
 #include <string>
+
+#include <nlohmann/json_fwd.hpp>
 
 #include "engine/scene/Node.h"
 
@@ -14,20 +16,21 @@ public:
 
     // assets/templates/<name>.json
     static ViewTemplate Named(std::string name);
+    // A node tree in the template format; `source` names it in error messages.
+    static ViewTemplate FromJson(const nlohmann::json& tree, std::string source = "<json>");
     static ViewTemplate FromPrototype(engine::NodePtr prototype);
     static ViewTemplate FromBuilder(Builder build);
 
-    // Builds a new copy as the last child of `parent` (detached when parent is null, which
-    // only code-built and cloned trees allow). Throws when the template cannot be built.
+    // Builds a new copy as the last child of `parent`. Only cloned and code-built trees may go
+    // without a parent. Throws when the template cannot be built.
     engine::NodePtr Instantiate(engine::Node* parent) const;
     const std::string& Describe() const { return description_; }
 
 private:
-    ViewTemplate(std::string name, engine::NodePtr prototype, Builder build, std::string description);
+    using Make = std::function<engine::NodePtr(engine::Node* parent)>;
+    ViewTemplate(Make make, std::string description) : make_(std::move(make)), description_(std::move(description)) {}
 
-    std::string name_;
-    engine::NodePtr prototype_;
-    Builder build_;
+    Make make_;
     std::string description_;
 };
 

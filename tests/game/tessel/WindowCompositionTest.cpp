@@ -120,3 +120,58 @@ TEST(UiView, SetParentKeepsTheLocalLayout) {
     EXPECT_EQ(v->anchoredPosition.x, 10);
     EXPECT_EQ(v->anchoredPosition.y, 20);
 }
+
+#include <nlohmann/json.hpp>
+
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/ui/Image.h"
+
+namespace {
+
+struct HotdogFirstView : Tessel::UiView {
+    void BindElements() override {
+        sugar = Require<engine::Image>("sugar");
+        eggsAnim = List<engine::Image>("eggsAnim");
+    }
+    engine::Image* sugar = nullptr;
+    std::vector<engine::Image*> eggsAnim;
+};
+struct HotdogFirstController : Tessel::UiController<HotdogFirstView> {
+    using UiController::UiController;
+    HotdogFirstView& GetView() { return *View; }
+};
+struct BrokenView : Tessel::UiView {
+    void BindElements() override { Require<engine::Image>("missing"); }
+};
+struct BrokenController : Tessel::UiController<BrokenView> {
+    using UiController::UiController;
+};
+
+}  // namespace
+
+TEST(WindowComposition, ViewsFromJsonTemplatesFindTheirElementsByName) {
+    engine::RegisterEngineComponents();
+    auto image = [](const char* name) {
+        return nlohmann::json{{"name", name}, {"components", {{{"type", "Image"}, {"sprite", "menu/play"}}}}};
+    };
+    nlohmann::json tree = {{"name", "HotdogFirst"},
+                           {"children", {image("sugar"), image("eggsAnim0"), image("eggsAnim1")}}};
+    auto canvas = engine::Node::Create("Canvas");
+    engine::di::Container c;
+    Tessel::UiBindExtensions::BindUiView<HotdogFirstController, HotdogFirstView>(
+        c, Tessel::ViewTemplate::FromJson(tree, "HotdogFirst"), canvas.get());
+    Tessel::UiBindExtensions::BindUiView<BrokenController, BrokenView>(
+        c, Tessel::ViewTemplate::FromJson(tree, "Broken"), canvas.get());
+
+    auto& view = c.Resolve<HotdogFirstController>()->GetView();
+    EXPECT_EQ(canvas->Find("HotdogFirst/sugar"), &view.sugar->GetNode());
+    EXPECT_EQ(view.eggsAnim.size(), 2u);
+    EXPECT_FALSE(view.GetNode().IsActiveSelf());
+
+    try {
+        c.Resolve<BrokenController>();
+        ADD_FAILURE() << "a view without its element was built";
+    } catch (const std::runtime_error& e) {
+        EXPECT_NE(std::string(e.what()).find("HotdogFirst has no element 'missing'"), std::string::npos) << e.what();
+    }
+}
