@@ -1,8 +1,8 @@
 #pragma once
 // Hands work to the main thread: platform SDKs (consent, review) finish on their own
 // threads or later in time, and the game only ever runs on the main thread. Post is safe
-// from any thread; the queue is drained once a frame (an early Update hook, added on the
-// first Post) or by RunPending in tests.
+// from any thread, except the very first one, which must come from the main thread (it adds
+// the drain hook: once a frame, early in Update). Tests drain with RunPending.
 #include <functional>
 
 namespace engine {

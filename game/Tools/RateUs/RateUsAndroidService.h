@@ -26,9 +26,12 @@ public:
 
 private:
     void EndWithError(const std::shared_ptr<Request>& request);
+    void Finish(const std::shared_ptr<Request>& request);
 
     std::shared_ptr<engine::review::IReviewPlatform> _platform;
     std::shared_ptr<Request> _disposable;
+    // Callbacks reach the service through this; it is empty once the service is gone.
+    std::shared_ptr<RateUsAndroidService*> _self;
 };
 
 }  // namespace Tools::RateUs
