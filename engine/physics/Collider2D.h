@@ -1,6 +1,8 @@
 #pragma once
 // Base of the 2D colliders. A collider sits on a node and follows it every physics step;
-// its shape is given in the node's own units (pivot at the origin) and scales with the node.
+// its shape is given in the node's own units, centred on the node's rect, and turns and scales
+// with the node. Colliders belong to the Rigidbody2D on their own node (static without one);
+// several colliders on one node share that body and never report each other.
 //
 // Triggers: while a trigger overlaps another collider (trigger or not, any body types — even
 // two static ones), both receive OnTriggerEnter once when the overlap begins (in the physics
