@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/render/SpriteCache.h"
@@ -16,6 +17,39 @@ Uint8 Byte(float v) { return Uint8(std::lround(Clamp01(v) * 255.0f)); }
 SDL_Color ToSdl(Color c) { return {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)}; }
 
 const int kQuad[6] = {0, 1, 2, 0, 2, 3};
+
+// SDL 2.26's software triangle blitter overflows (and crashes) when a triangle is both large
+// on screen and spans many texels. Splitting such triangles keeps every piece under the
+// limit; the split is exact, so it is done for every backend alike.
+constexpr float kMaxPixelTexelProduct = 250000.0f;
+
+SDL_Vertex Mid(const SDL_Vertex& a, const SDL_Vertex& b) {
+    auto avg = [](Uint8 x, Uint8 y) { return Uint8((int(x) + int(y) + 1) / 2); };
+    return {{(a.position.x + b.position.x) * 0.5f, (a.position.y + b.position.y) * 0.5f},
+            {avg(a.color.r, b.color.r), avg(a.color.g, b.color.g), avg(a.color.b, b.color.b), avg(a.color.a, b.color.a)},
+            {(a.tex_coord.x + b.tex_coord.x) * 0.5f, (a.tex_coord.y + b.tex_coord.y) * 0.5f}};
+}
+
+void AppendTriangle(std::vector<SDL_Vertex>& out, const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c,
+                    float texW, float texH, int depth) {
+    auto pixels = [](const SDL_Vertex& p, const SDL_Vertex& q) {
+        return std::max(std::fabs(p.position.x - q.position.x), std::fabs(p.position.y - q.position.y));
+    };
+    auto texels = [&](const SDL_Vertex& p, const SDL_Vertex& q) {
+        return std::max(std::fabs(p.tex_coord.x - q.tex_coord.x) * texW, std::fabs(p.tex_coord.y - q.tex_coord.y) * texH);
+    };
+    float px = std::max({pixels(a, b), pixels(b, c), pixels(c, a)});
+    float tx = std::max({texels(a, b), texels(b, c), texels(c, a)});
+    if (depth >= 5 || px * tx <= kMaxPixelTexelProduct) {
+        out.insert(out.end(), {a, b, c});
+        return;
+    }
+    SDL_Vertex ab = Mid(a, b), bc = Mid(b, c), ca = Mid(c, a);
+    AppendTriangle(out, a, ab, ca, texW, texH, depth + 1);
+    AppendTriangle(out, ab, b, bc, texW, texH, depth + 1);
+    AppendTriangle(out, ca, bc, c, texW, texH, depth + 1);
+    AppendTriangle(out, ab, bc, ca, texW, texH, depth + 1);
+}
 
 }  // namespace
 
@@ -38,8 +72,23 @@ struct SdlRenderContext::Impl {
         SDL_Vertex v[4];
         SDL_Color col = ToSdl(tint);
         for (int i = 0; i < 4; ++i) v[i] = {ToScreen(c[i]), col, {uv[i].x, uv[i].y}};
-        SDL_RenderGeometry(renderer, tex, v, 4, kQuad, 6);
+        if (!tex) {
+            SDL_RenderGeometry(renderer, nullptr, v, 4, kQuad, 6);
+            return;
+        }
+        int w = 0, h = 0;
+        SDL_QueryTexture(tex, nullptr, nullptr, &w, &h);
+        Triangles(tex, v, kQuad, 6, float(w), float(h));
     }
+
+    // Textured triangles through the splitter above.
+    void Triangles(SDL_Texture* tex, const SDL_Vertex* v, const int* indices, int count, float texW, float texH) {
+        scratchOut.clear();
+        for (int i = 0; i + 2 < count; i += 3)
+            AppendTriangle(scratchOut, v[indices[i]], v[indices[i + 1]], v[indices[i + 2]], texW, texH, 0);
+        SDL_RenderGeometry(renderer, tex, scratchOut.data(), int(scratchOut.size()), nullptr, 0);
+    }
+    std::vector<SDL_Vertex> scratchOut;
 };
 
 SdlRenderContext::SdlRenderContext(SDL_Renderer* renderer, const Canvas& canvas)
@@ -95,14 +144,24 @@ void SdlRenderContext::DrawTriangles(std::string_view sprite, const std::vector<
         const Vertex& v = vertices[i];
         m.scratch[i] = {m.ToScreen(v.position), ToSdl(v.color), {v.uv.x, v.uv.y}};
     }
+    std::vector<int> sequential;
+    const std::vector<int>* order = &indices;
     if (indices.empty()) {
-        SDL_RenderGeometry(m.renderer, texture, m.scratch.data(), int(m.scratch.size() / 3 * 3), nullptr, 0);
+        sequential.resize(vertices.size() / 3 * 3);
+        for (size_t i = 0; i < sequential.size(); ++i) sequential[i] = int(i);
+        order = &sequential;
     } else {
         for (int i : indices)
             if (i < 0 || size_t(i) >= vertices.size()) return;  // bad mesh: draw nothing rather than read past
-        SDL_RenderGeometry(m.renderer, texture, m.scratch.data(), int(m.scratch.size()), indices.data(),
-                           int(indices.size() / 3 * 3));
     }
+    if (!texture) {
+        SDL_RenderGeometry(m.renderer, nullptr, m.scratch.data(), int(m.scratch.size()), order->data(),
+                           int(order->size() / 3 * 3));
+        return;
+    }
+    int w = 0, h = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+    m.Triangles(texture, m.scratch.data(), order->data(), int(order->size() / 3 * 3), float(w), float(h));
 }
 
 void SdlRenderContext::DrawRect(const Vec2 corners[4], Color color) {

@@ -187,6 +187,27 @@ TEST_F(SpriteCacheTest, SpriteTintReachesThePixels) {
     EXPECT_LT((p >> 8) & 0xff, 30u);
 }
 
+TEST_F(SpriteCacheTest, LargeTurnedSpritesDrawInTheSoftwareRenderer) {
+    // A big raster drawn big and turned: the case the software blitter cannot take whole.
+    OffscreenTarget big(1600, 1600);
+    ASSERT_TRUE(big.Ok()) << big.Error();
+    Canvas canvas;
+    canvas.SetScreenSize(1600, 1600);
+    SdlRenderContext ctx(big.Renderer(), canvas);
+    ctx.BeginFrame({0, 0, 0, 1});
+    NodePtr n = Node::Create("big");
+    n->anchorMin = n->anchorMax = {0, 0};
+    n->anchoredPosition = {1280, 1280};
+    n->sizeDelta = {1800, 1800};
+    n->localEulerAngles = {0, 0, 35};
+    auto* img = n->AddComponent<Image>();
+    img->sprite = "t/wide";
+    img->color = {1, 1, 1, 0.9f};
+    img->Draw(ctx);
+    big.Flush();
+    EXPECT_GT((big.PixelAt(800, 800) >> 16) & 0xff, 150u);  // the centre is red
+}
+
 TEST_F(SpriteCacheTest, PreservedAspectFitsTheSpriteInsideTheRect) {
     NodePtr n = Node::Create("img");
     n->pivot = {0, 0};
