@@ -4,6 +4,8 @@
 #include <functional>
 #include <memory>
 
+#include "engine/reactive/Subscription.h"
+
 namespace engine::di {
 
 namespace detail {
@@ -44,6 +46,17 @@ public:
         handler_.reset();
         declaration_.reset();
     }
+    // Hands the registration to a reactive Subscription, so that it can join a controller's
+    // SubscriptionSet: `_disposables += bus.Subscribe<SignalX>(...);`
+    operator engine::Subscription() && { return ToSubscription(); }
+    engine::Subscription ToSubscription() {
+        auto handler = std::move(handler_);
+        auto declaration = std::move(declaration_);
+        handler_.reset();
+        declaration_.reset();
+        return engine::Subscription([handler, declaration] { detail::Unsubscribe(handler, declaration); });
+    }
+
     bool IsActive() const {
         auto h = handler_.lock();
         return h && h->alive;

@@ -98,6 +98,19 @@ TEST(SignalBus, SubscriptionEndsOnDisposeAndOnDestruction) {
     EXPECT_EQ(hits, 1);
 }
 
+TEST(SignalBus, SubscriptionsJoinAReactiveSubscriptionSet) {
+    SignalBus bus;
+    bus.DeclareSignal<Ping>().OptionalSubscriber();
+    int hits = 0;
+    engine::SubscriptionSet set;
+    set += bus.Subscribe<Ping>([&] { ++hits; });
+    bus.Fire(Ping{});
+    EXPECT_EQ(hits, 1);
+    set.Clear();
+    bus.Fire(Ping{});
+    EXPECT_EQ(hits, 1);
+}
+
 TEST(SignalBus, AHandlerRemovedDuringAFireIsNotCalled) {
     SignalBus bus;
     bus.DeclareSignal<Ping>();
