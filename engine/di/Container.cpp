@@ -131,7 +131,21 @@ std::shared_ptr<void> Container::Instance(detail::Provider& provider) {
         RecordCreated(provider, made);
     }
     // After caching, so that what PostInject builds may refer back to this object.
-    if (provider.asPostInject) provider.asPostInject(made.get())->PostInject(*this);
+    if (provider.asPostInject) {
+        try {
+            provider.asPostInject(made.get())->PostInject(*this);
+        } catch (...) {
+            // Do not hand out a half-built object on the next resolve.
+            if (provider.slot) {
+                provider.slot->instance.reset();
+                auto slot = provider.slot;
+                created_.erase(std::remove_if(created_.begin(), created_.end(),
+                                              [&](const Created& c) { return c.slot == slot; }),
+                               created_.end());
+            }
+            throw;
+        }
+    }
     return made;
 }
 

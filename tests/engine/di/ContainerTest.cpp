@@ -80,6 +80,11 @@ struct Lazy {
     Lazy() { ++made; }
     static inline int made = 0;
 };
+struct FailsOnInject : IPostInject {
+    FailsOnInject() { ++made; }
+    void PostInject(Container& c) override { c.Resolve<Unbound>(); }
+    static inline int made = 0;
+};
 struct Injected : IPostInject {
     void PostInject(Container& c) override { container = &c; }
     Container* container = nullptr;
@@ -269,6 +274,15 @@ TEST(Container, PostInjectReceivesTheContainerThatHoldsTheBinding) {
     parent.Bind<Injected>().AsSingle();
     Container child(&parent);
     EXPECT_EQ(child.Resolve<Injected>()->container, &parent);
+}
+
+TEST(Container, AFailedPostInjectLeavesNothingCached) {
+    FailsOnInject::made = 0;
+    Container c;
+    c.Bind<FailsOnInject>().AsSingle();
+    EXPECT_THROW(c.Resolve<FailsOnInject>(), ResolveError);
+    EXPECT_THROW(c.Resolve<FailsOnInject>(), ResolveError);
+    EXPECT_EQ(FailsOnInject::made, 2);
 }
 
 TEST(Container, BoundFactoryCreatesWithArguments) {
