@@ -1,6 +1,7 @@
 #include "Tools/RateUs/RateUsAndroidService.h"
 
 #include "engine/core/Log.h"
+#include "engine/dispatch/MainThreadQueue.h"
 
 namespace Tools::RateUs {
 
@@ -23,11 +24,19 @@ RateUsAndroidService::RateUsAndroidService(std::shared_ptr<engine::review::IRevi
 
 RateUsAndroidService::~RateUsAndroidService() {
     *_self = nullptr;
-    if (_disposable) _disposable->disposed = true;
+    for (auto& weak : _running)
+        if (auto request = weak.lock()) Dispose(*request);
+}
+
+void RateUsAndroidService::Dispose(Request& request) {
+    request.disposed = true;
+    // The manager holds our callbacks and they hold the request: let go of the manager to
+    // break that ring, but not from inside one of its own callbacks.
+    if (request.manager) engine::MainThreadQueue::Post([manager = std::move(request.manager)] {});
 }
 
 void RateUsAndroidService::Finish(const std::shared_ptr<Request>& request) {
-    request->disposed = true;
+    Dispose(*request);
     if (_disposable == request) _disposable.reset();
 }
 
@@ -41,7 +50,7 @@ void RateUsAndroidService::EndWithError(const std::shared_ptr<Request>& request)
 void RateUsAndroidService::Rate() {
     if (_platform->ApiLevel() <= 20) {
         if (_disposable) {
-            _disposable->disposed = true;
+            Dispose(*_disposable);
             _disposable.reset();
         }
         LogNotSupported();
@@ -51,6 +60,8 @@ void RateUsAndroidService::Rate() {
     auto request = std::make_shared<Request>();
     request->manager = _platform->CreateReviewManager();
     _disposable = request;
+    std::erase_if(_running, [](const std::weak_ptr<Request>& r) { return r.expired(); });
+    _running.push_back(request);
     if (!request->manager) {
         EndWithError(request);
         return;
@@ -61,10 +72,8 @@ void RateUsAndroidService::Rate() {
     auto fail = [self](const std::shared_ptr<Request>& r) {
         auto s = self.lock();
         if (s && *s) (*s)->EndWithError(r);
-        else {
-            r->disposed = true;
-            LogNotSupported();
-        }
+        else
+            Dispose(*r);
     };
     request->manager->RequestReviewFlow(
         [self, fail, request](int errorCode, std::shared_ptr<const engine::review::ReviewInfo> info) {
@@ -82,7 +91,7 @@ void RateUsAndroidService::Rate() {
                 // The flow's outcome (dialog shown, rated or not) is not observable.
                 auto s = self.lock();
                 if (s && *s) (*s)->Finish(request);
-                else request->disposed = true;
+                else Dispose(*request);
             });
         });
 }

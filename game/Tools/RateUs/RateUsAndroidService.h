@@ -3,6 +3,7 @@
 // flow. Every failure logs the error "[RateUsAndroidService] Device doesn't support native
 // rating" and ends its request.
 #include <memory>
+#include <vector>
 
 #include "Tools/RateUs/RateUsService.h"
 #include "engine/review/ReviewPlatform.h"
@@ -27,9 +28,12 @@ public:
 private:
     void EndWithError(const std::shared_ptr<Request>& request);
     void Finish(const std::shared_ptr<Request>& request);
+    static void Dispose(Request& request);
 
     std::shared_ptr<engine::review::IReviewPlatform> _platform;
     std::shared_ptr<Request> _disposable;
+    // Every request not yet ended, the replaced ones too: they are disposed with the service.
+    std::vector<std::weak_ptr<Request>> _running;
     // Callbacks reach the service through this; it is empty once the service is gone.
     std::shared_ptr<RateUsAndroidService*> _self;
 };
