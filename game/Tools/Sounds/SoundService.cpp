@@ -18,7 +18,9 @@ SoundService::SoundService(std::shared_ptr<IAudioManagerSelect> sounds, engine::
 SoundService::~SoundService() {
     for (int i = 0; i < static_cast<int>(_container->ChildCount()); ++i)
         if (auto* source = Channel(i)) source->Stop();
-    _container->SetParent(nullptr);
+    // Only a living parent still holds the root; a parent torn down first (at exit) leaves a
+    // stale parent pointer behind that must not be followed.
+    if (_container.use_count() > 1) _container->SetParent(nullptr);
 }
 
 void SoundService::CreateObject(int value) {

@@ -175,3 +175,12 @@ TEST_F(SoundServiceTest, CreateObjectAddsNumberedChannels) {
     service->CreateObject(0);
     EXPECT_EQ(service->Root().ChildCount(), 5u);
 }
+
+TEST(SoundServiceLifetime, ParentTornDownBeforeTheService) {
+    auto table = SettingsSounds::Load();
+    auto parent = engine::Node::Create("Persistent");
+    auto service = std::make_unique<SoundService>(table, parent.get());
+    service->MusicPlay(GameSounds::MainMenuMusic, true, 1.0f);
+    parent.reset();   // the canvas goes first at exit
+    service.reset();  // must not reach the dead parent
+}
