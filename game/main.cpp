@@ -1,9 +1,13 @@
-// Entry point: the command line, then the app loop.
+// Entry point: the command line, the platform settings of the run, then the game.
 #include <iostream>
 
 #include "EngineDemoScene.h"
+#include "GameInfo.h"
+#include "Installers/GameScenes.h"
 #include "engine/app/App.h"
-#include "engine/scene/SceneManager.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/platform/AppServices.h"
+#include "engine/platform/Random.h"
 
 int main(int argc, char** argv) {
     engine::OptionTable options;
@@ -16,9 +20,23 @@ int main(int argc, char** argv) {
         std::cout << options.Usage("littledishes");
         return engine::ExitStatus::Ok;
     }
-    engine::App app(parsed.options);
-    return app.Run([](engine::App&) {
-        Game::RegisterEngineDemoScene();
-        engine::SceneManager::LoadScene(Game::kEngineDemoScene);
-    });
+    // Before anything opens the store or the analytics file.
+    if (!parsed.options.dataDir.empty()) engine::AppServices::SetDataDirectory(parsed.options.dataDir);
+    if (parsed.options.seed) engine::Random::Seed(*parsed.options.seed);
+    engine::AppServices::SetApplicationId(Game::kApplicationId);
+
+    int status;
+    {
+        engine::App app(parsed.options);
+        status = app.Run([](engine::App& running) {
+            // The engine's sample scene stays loadable by name; reading it checks the shipped
+            // templates can be read at all before the game starts.
+            Game::RegisterEngineDemoScene();
+            Installers::StartGame(running.GetCanvas());
+        });
+        // The contexts let go of their views and sound channels while the canvas still exists.
+        Installers::StopGame();
+    }
+    engine::AudioSystem::Shutdown();
+    return status;
 }

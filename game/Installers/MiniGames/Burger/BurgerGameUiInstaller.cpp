@@ -1,0 +1,13 @@
+#include "Installers/MiniGames/Burger/BurgerGameUiInstaller.h"
+
+#include "Installers/MiniGames/SharedGameWindows.h"
+#include "Installers/ShellTemplates.h"
+
+namespace Installers::MiniGames::Burger {
+
+void BurgerGameUiInstaller::InstallBindings(engine::di::Container& container) {
+    engine::NodePtr canvas = InstantiateCanvas(container, kCanvasTemplate, _sceneRoot);
+    BindSharedGameViews(container, canvas.get(), true);
+}
+
+}  // namespace Installers::MiniGames::Burger

@@ -1,0 +1,16 @@
+#include "Installers/MiniGames/Cake/CakeGameInstaller.h"
+
+#include "Installers/MiniGames/OverlayOnlyStart.h"
+#include "Installers/MiniGames/SharedGameWindows.h"
+#include "MiniGames/Service/Impls/SelectMiniGamesService.h"
+#include "engine/di/Container.h"
+
+namespace Installers::MiniGames::Cake {
+
+void CakeGameInstaller::InstallBindings(engine::di::Container& container) {
+    container.BindInterfacesAndSelfTo<::MiniGames::Service::SelectMiniGamesService>().AsSingle();
+    BindSharedGameWindows(container, true);
+    OverlayOnlyStart::Bind(container, Tools::Sounds::GameSounds::GamePlayMusicSecond, 1.0f);
+}
+
+}  // namespace Installers::MiniGames::Cake

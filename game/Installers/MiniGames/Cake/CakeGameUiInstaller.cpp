@@ -1,0 +1,13 @@
+#include "Installers/MiniGames/Cake/CakeGameUiInstaller.h"
+
+#include "Installers/MiniGames/SharedGameWindows.h"
+#include "Installers/ShellTemplates.h"
+
+namespace Installers::MiniGames::Cake {
+
+void CakeGameUiInstaller::InstallBindings(engine::di::Container& container) {
+    engine::NodePtr canvas = InstantiateCanvas(container, kCanvasTemplate, _sceneRoot);
+    BindSharedGameViews(container, canvas.get(), true);
+}
+
+}  // namespace Installers::MiniGames::Cake

@@ -1,0 +1,13 @@
+#include "Installers/MiniGames/Coctail/CoctailUiInstaller.h"
+
+#include "Installers/MiniGames/SharedGameWindows.h"
+#include "Installers/ShellTemplates.h"
+
+namespace Installers::MiniGames::Coctail {
+
+void CoctailUiInstaller::InstallBindings(engine::di::Container& container) {
+    engine::NodePtr canvas = InstantiateCanvas(container, kCanvasTemplate, _sceneRoot);
+    BindSharedGameViews(container, canvas.get(), false);
+}
+
+}  // namespace Installers::MiniGames::Coctail

@@ -1,0 +1,16 @@
+#include "Installers/MiniGames/Icecream/IcecreamInstaller.h"
+
+#include "Installers/MiniGames/OverlayOnlyStart.h"
+#include "Installers/MiniGames/SharedGameWindows.h"
+#include "MiniGames/Service/Impls/SelectMiniGamesService.h"
+#include "engine/di/Container.h"
+
+namespace Installers::MiniGames::Icecream {
+
+void IcecreamInstaller::InstallBindings(engine::di::Container& container) {
+    container.BindInterfacesTo<::MiniGames::Service::SelectMiniGamesService>().AsSingle();
+    BindSharedGameWindows(container, false);
+    OverlayOnlyStart::Bind(container, Tools::Sounds::GameSounds::GamePlayMusicThird, 0.6f);
+}
+
+}  // namespace Installers::MiniGames::Icecream

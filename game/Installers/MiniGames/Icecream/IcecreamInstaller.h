@@ -1,0 +1,12 @@
+#pragma once
+// The Icecream scene's services and windows. Its cooking steps join here as they are written.
+#include "engine/di/Installer.h"
+
+namespace Installers::MiniGames::Icecream {
+
+class IcecreamInstaller : public engine::di::Installer {
+public:
+    void InstallBindings(engine::di::Container& container) override;
+};
+
+}  // namespace Installers::MiniGames::Icecream

@@ -1,0 +1,13 @@
+#include "Installers/MiniGames/Icecream/IcecreamUiInstaller.h"
+
+#include "Installers/MiniGames/SharedGameWindows.h"
+#include "Installers/ShellTemplates.h"
+
+namespace Installers::MiniGames::Icecream {
+
+void IcecreamUiInstaller::InstallBindings(engine::di::Container& container) {
+    engine::NodePtr canvas = InstantiateCanvas(container, kCanvasTemplate, _sceneRoot);
+    BindSharedGameViews(container, canvas.get(), false);
+}
+
+}  // namespace Installers::MiniGames::Icecream

@@ -1,0 +1,13 @@
+#include "Installers/MiniGames/Pizza/PizzaGameUiInstaller.h"
+
+#include "Installers/MiniGames/SharedGameWindows.h"
+#include "Installers/ShellTemplates.h"
+
+namespace Installers::MiniGames::Pizza {
+
+void PizzaGameUiInstaller::InstallBindings(engine::di::Container& container) {
+    engine::NodePtr canvas = InstantiateCanvas(container, kCanvasTemplate, _sceneRoot);
+    BindSharedGameViews(container, canvas.get(), false);
+}
+
+}  // namespace Installers::MiniGames::Pizza

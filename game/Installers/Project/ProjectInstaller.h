@@ -1,0 +1,19 @@
+#pragma once
+// The project context's main installer: start-up settings of the run, the signal bus, the
+// long-lived services, the parents' gate signal, and the analytics SDK's start-up object.
+#include "engine/di/Installer.h"
+#include "engine/scene/Node.h"
+
+namespace Installers::Project {
+
+class ProjectInstaller : public engine::di::Installer {
+public:
+    // `persistentRoot` holds what lives across scene loads (the sound channels).
+    explicit ProjectInstaller(engine::Node* persistentRoot) : _persistentRoot(persistentRoot) {}
+    void InstallBindings(engine::di::Container& container) override;
+
+private:
+    engine::Node* _persistentRoot;
+};
+
+}  // namespace Installers::Project
