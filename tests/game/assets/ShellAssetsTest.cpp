@@ -1,0 +1,308 @@
+// The shipped content of the application shell: every template builds, every sprite and
+// skeleton it names exists and draws, the view fields the controllers look up are there with
+// the components they use, and the overlay never blocks the cooking step under it.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/render/OffscreenTarget.h"
+#include "engine/render/SpriteCache.h"
+#include "engine/resources/Resources.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Template.h"
+#include "engine/skeleton/SkeletonData.h"
+#include "engine/skeleton/SkeletonGraphic.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+
+using namespace engine;
+using nlohmann::json;
+namespace fs = std::filesystem;
+
+namespace {
+
+class ShellAssets : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { RegisterEngineComponents(); }
+    NodePtr scratch = Node::Create("scratch");
+
+    NodePtr Build(const std::string& name) { return Templates::Instantiate(name, *scratch); }
+};
+
+std::vector<std::string> FilesIn(const std::string& relativeDir, const std::string& extension) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::recursive_directory_iterator(Resources::Path(relativeDir))) {
+        if (entry.is_regular_file() && entry.path().extension() == extension)
+            names.push_back(fs::relative(entry.path(), Resources::Path(relativeDir)).replace_extension().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// Every "sprite" value anywhere in a JSON document (images, particles, attachments).
+void CollectSprites(const json& j, std::set<std::string>& out) {
+    if (j.is_object()) {
+        for (auto it = j.begin(); it != j.end(); ++it) {
+            if (it.key() == "sprite" && it.value().is_string()) out.insert(it.value().get<std::string>());
+            else CollectSprites(it.value(), out);
+        }
+    } else if (j.is_array()) {
+        for (const auto& v : j) CollectSprites(v, out);
+    }
+}
+
+// Attachments without a "sprite" use their own name as the sprite.
+void CollectAttachmentSprites(const json& skeleton, std::set<std::string>& out) {
+    if (!skeleton.contains("skins")) return;
+    for (const auto& [skin, slots] : skeleton["skins"].items())
+        for (const auto& [slot, attachments] : slots.items())
+            for (const auto& [name, attachment] : attachments.items())
+                out.insert(attachment.value("sprite", name));
+}
+
+enum Needs : unsigned { kButton = 1, kImage = 2, kText = 4, kSkeleton = 8, kSlider = 16 };
+
+struct FieldCase {
+    const char* window;
+    const char* field;
+    unsigned needs;
+};
+
+// The fields each window's view looks up by name, with the components its controller uses.
+const FieldCase kFields[] = {
+    {"Menu", "btnPlayAnimation", kSkeleton | kButton},
+    {"Menu", "btnParents", kButton | kImage},
+    {"Menu", "moreGames", kText},
+    {"Loading", "skeleton", kSkeleton},
+    {"SelectMenu", "buttonGame0", kButton | kImage},
+    {"SelectMenu", "buttonGame1", kButton | kImage},
+    {"SelectMenu", "buttonGame2", kButton | kImage},
+    {"SelectMenu", "buttonGame3", kButton | kImage},
+    {"SelectMenu", "buttonGame4", kButton | kImage},
+    {"SelectMenu", "buttonGame5", kButton | kImage},
+    {"SelectMenu", "nextButton", kButton},
+    {"SelectMenu", "prevButton", kButton},
+    {"SelectMenu", "homeButton", kButton},
+    {"SelectMenu", "pizza", kText},
+    {"SelectMenu", "cake", kText},
+    {"SelectMenu", "burger", kText},
+    {"SelectMenu", "cocktail", kText},
+    {"SelectMenu", "icecream", kText},
+    {"SelectMenu", "hotdog", kText},
+    {"SelectMenu", "moreGames", kText},
+    {"GeneralScene", "homeButton", kButton},
+    {"GeneralScene", "windowReturn", 0},
+    {"GeneralScene", "closeBtn", kButton},
+    {"GeneralScene", "returnBtn", kButton},
+    {"GeneralScene", "returnMenu", kText},
+    {"Finish", "btnPlay", kButton},
+    {"Finish", "skeleton", kSkeleton},
+    {"Finish", "complete", kText},
+    {"LoadingRefresh", "slider", kSlider},
+    {"LoadingRefresh", "handler", kImage},
+    {"LoadingRefresh", "cake", kImage},
+    {"LoadingRefresh", "burger", kImage},
+    {"LoadingRefresh", "hotdog", kImage},
+};
+
+const char* const kWindows[] = {"Splash", "Menu", "Loading", "SelectMenu", "GeneralScene", "Finish", "LoadingRefresh"};
+const char* const kCanvases[] = {"SplashCanvas", "MenuCanvas", "ProjectCanvas", "PizzaCanvas", "CakeCanvas",
+                                 "BurgerCanvas", "CocktailCanvas", "IcecreamCanvas", "HotDogCanvas"};
+
+TEST_F(ShellAssets, EveryTemplateBuilds) {
+    std::vector<std::string> names = FilesIn("templates", ".json");
+    ASSERT_FALSE(names.empty());
+    for (const std::string& name : names) {
+        SCOPED_TRACE(name);
+        EXPECT_NO_THROW(Build(name));
+    }
+}
+
+TEST_F(ShellAssets, EveryShellTemplateExistsAndIsRootedByItsName) {
+    for (const char* name : kWindows) {
+        SCOPED_TRACE(name);
+        NodePtr root = Build(name);
+        EXPECT_EQ(root->Name(), name);
+    }
+    for (const char* name : kCanvases) {
+        SCOPED_TRACE(name);
+        NodePtr root = Build(name);
+        EXPECT_EQ(root->Name(), name);
+        // Canvases fill the screen whatever its shape.
+        EXPECT_EQ(root->anchorMin, Vec2(0, 0));
+        EXPECT_EQ(root->anchorMax, Vec2(1, 1));
+    }
+}
+
+TEST_F(ShellAssets, EveryViewFieldExistsWithTheComponentsItsControllerUses) {
+    for (const FieldCase& c : kFields) {
+        SCOPED_TRACE(std::string(c.window) + "/" + c.field);
+        NodePtr root = Build(c.window);
+        Node* node = root->Find(c.field);
+        ASSERT_NE(node, nullptr);
+        if (c.needs & kButton) {
+            EXPECT_NE(node->GetComponent<Button>(), nullptr);
+        }
+        if (c.needs & kImage) {
+            EXPECT_NE(node->GetComponent<Image>(), nullptr);
+        }
+        if (c.needs & kText) {
+            EXPECT_NE(node->GetComponent<Text>(), nullptr);
+        }
+        if (c.needs & kSkeleton) {
+            EXPECT_NE(node->GetComponent<SkeletonGraphic>(), nullptr);
+        }
+        if (c.needs & kSlider) {
+            EXPECT_NE(node->GetComponent<Slider>(), nullptr);
+        }
+    }
+}
+
+TEST_F(ShellAssets, SkeletonElementsCarryTheAnimationListsTheViewsAddress) {
+    struct Case {
+        const char* window;
+        const char* field;
+        size_t minCount, maxCount;
+    } cases[] = {
+        {"Menu", "btnPlayAnimation", 2, 2},  // 0 idle loop, 1 press
+        {"Loading", "skeleton", 1, 99},      // 0 the loop whose completion ends the screen
+        {"Finish", "skeleton", 2, 2},        // 0 entrance, 1 idle loop
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.window) + "/" + c.field);
+        NodePtr root = Build(c.window);
+        Node* node = root->Find(c.field);
+        ASSERT_NE(node, nullptr);
+        auto* graphic = node->GetComponent<SkeletonGraphic>();
+        ASSERT_NE(graphic, nullptr);
+        ASSERT_NE(graphic->Data(), nullptr);
+        EXPECT_GE(graphic->animationNames.size(), c.minCount);
+        EXPECT_LE(graphic->animationNames.size(), c.maxCount);
+        for (const std::string& name : graphic->animationNames) {
+            const Animation* animation = graphic->Data()->FindAnimation(name);
+            ASSERT_NE(animation, nullptr) << name;
+            // A zero-length animation would complete at once: no press, no entrance, no loading.
+            EXPECT_GT(animation->duration, 0.0f) << name;
+        }
+    }
+}
+
+TEST_F(ShellAssets, LoadingLoopIsLongEnoughToBeSeenAndShortEnoughNotToBore) {
+    NodePtr root = Build("Loading");
+    auto* graphic = root->Find("skeleton")->GetComponent<SkeletonGraphic>();
+    ASSERT_NE(graphic, nullptr);
+    const Animation* loop = graphic->Data()->FindAnimation(graphic->animationNames.at(0));
+    ASSERT_NE(loop, nullptr);
+    EXPECT_GE(loop->duration, 1.5f);
+    EXPECT_LE(loop->duration, 2.0f);
+}
+
+TEST_F(ShellAssets, EverySkeletonLoads) {
+    std::vector<std::string> names = FilesIn("skeletons", ".json");
+    ASSERT_FALSE(names.empty());
+    for (const std::string& name : names) {
+        SCOPED_TRACE(name);
+        EXPECT_NO_THROW(SkeletonData::Load("skeletons/" + name));
+    }
+}
+
+// Every sprite named by a template or skeleton exists and rasterizes.
+TEST_F(ShellAssets, EveryNamedSpriteExistsAndDraws) {
+    std::set<std::string> sprites;
+    for (const std::string& name : FilesIn("templates", ".json"))
+        CollectSprites(Resources::ReadJson("templates/" + name + ".json"), sprites);
+    for (const std::string& name : FilesIn("skeletons", ".json"))
+        CollectAttachmentSprites(Resources::ReadJson("skeletons/" + name + ".json"), sprites);
+    ASSERT_FALSE(sprites.empty());
+
+    OffscreenTarget target(64, 64);
+    ASSERT_TRUE(target.Ok()) << target.Error();
+    SpriteCache cache(target.Renderer());
+    for (const std::string& sprite : sprites) {
+        SCOPED_TRACE(sprite);
+        ASSERT_FALSE(Resources::SpritePath(sprite).empty()) << "no such sprite";
+        EXPECT_NE(cache.Get(sprite, {64, 64}), nullptr);
+    }
+}
+
+// The SVG rasterizer draws unknown colour forms black and skips text, so a sprite using them
+// looks broken on screen while still "loading" fine.
+TEST_F(ShellAssets, SvgSpritesAvoidWhatTheRasterizerCannotDraw) {
+    for (const std::string& name : FilesIn("sprites", ".svg")) {
+        SCOPED_TRACE(name);
+        std::ifstream in(Resources::Path("sprites/" + name + ".svg"));
+        std::stringstream text;
+        text << in.rdbuf();
+        const std::string svg = text.str();
+        EXPECT_EQ(svg.find("<text"), std::string::npos) << "text element";
+        for (size_t at = svg.find("=\"#"); at != std::string::npos; at = svg.find("=\"#", at + 1)) {
+            size_t end = svg.find('"', at + 2);
+            size_t digits = end - (at + 3);
+            EXPECT_TRUE(digits == 3 || digits == 6) << svg.substr(at, end - at + 1);
+        }
+    }
+}
+
+// Buttons a child presses are at least 120 canvas units in both directions, as placed.
+TEST_F(ShellAssets, TouchTargetsAreBigEnoughForSmallFingers) {
+    for (const char* window : kWindows) {
+        NodePtr root = Build(window);
+        std::vector<Node*> pending{root.get()};
+        while (!pending.empty()) {
+            Node* node = pending.back();
+            pending.pop_back();
+            for (const NodePtr& child : node->Children()) pending.push_back(child.get());
+            if (!node->GetComponent<Button>()) continue;
+            SCOPED_TRACE(std::string(window) + "/" + node->Name());
+            Vec2 size = node->RectSize();
+            EXPECT_GE(size.x * std::fabs(node->localScale.x), 120.0f);
+            EXPECT_GE(size.y * std::fabs(node->localScale.y), 120.0f);
+        }
+    }
+}
+
+// While the confirmation is closed the overlay may only catch the pointer on its home button,
+// or the cooking step under it could not be touched at all.
+TEST_F(ShellAssets, OverlayAndProjectCanvasLeaveThePointerToTheStep) {
+    struct Case {
+        const char* templ;
+        std::set<std::string> allowed;
+    } cases[] = {{"GeneralScene", {"homeButton"}}, {"ProjectCanvas", {}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.templ);
+        NodePtr root = Build(c.templ);
+        std::vector<Graphic*> graphics;
+        root->GetComponentsInChildren<Graphic>(graphics);
+        for (Graphic* g : graphics) {
+            if (!g->raycastTarget || !g->GetNode().IsActiveInHierarchy()) continue;
+            EXPECT_TRUE(c.allowed.count(g->GetNode().Name())) << g->GetNode().Name() << " catches the pointer";
+        }
+    }
+    NodePtr overlay = Build("GeneralScene");
+    EXPECT_FALSE(overlay->Find("windowReturn")->IsActiveSelf());
+}
+
+// The carousel shows dish 0 in the middle; the dishes not beside it wait off screen.
+TEST_F(ShellAssets, CarouselDishesOffTheScreenAreOutOfSight) {
+    NodePtr root = Build("SelectMenu");
+    for (int i : {2, 3, 4}) {
+        SCOPED_TRACE(i);
+        Node* dish = root->Find("buttonGame" + std::to_string(i));
+        ASSERT_NE(dish, nullptr);
+        float halfHeight = dish->RectSize().y * dish->localScale.y / 2;
+        EXPECT_GT(dish->anchoredPosition.y - halfHeight, 720.0f);
+    }
+}
+
+}  // namespace
