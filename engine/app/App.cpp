@@ -255,9 +255,13 @@ void App::Impl::Frame() {
     FrameHooks::Run(FramePhase::LateUpdate, dt);
     DestroyQueue::Flush(dt);
 
-    Render();
-    context->EndFrame();
-    SDL_RenderPresent(renderer);
+    // Headless runs draw the first frame and the frames a script photographs (SaveScreenshot
+    // draws its own): nobody sees the others, and software drawing would dominate a playthrough.
+    if (!options.headless || !firstFramePresented) {
+        Render();
+        context->EndFrame();
+        SDL_RenderPresent(renderer);
+    }
     ++Time::frameCount;
     if (!firstFramePresented) {
         firstFramePresented = true;

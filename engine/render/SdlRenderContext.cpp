@@ -123,27 +123,6 @@ void SdlRenderContext::DrawTriangles(std::string_view sprite, const std::vector<
     if (vertices.size() < 3) return;
     Impl& m = *impl_;
     SDL_Texture* texture = nullptr;
-    if (!sprite.empty()) {
-        // Estimate the on-screen size of the whole sprite from the spread of positions over uvs.
-        Vec2 pmin = vertices[0].position, pmax = pmin, umin = vertices[0].uv, umax = umin;
-        for (const Vertex& v : vertices) {
-            pmin = {std::min(pmin.x, v.position.x), std::min(pmin.y, v.position.y)};
-            pmax = {std::max(pmax.x, v.position.x), std::max(pmax.y, v.position.y)};
-            umin = {std::min(umin.x, v.uv.x), std::min(umin.y, v.uv.y)};
-            umax = {std::max(umax.x, v.uv.x), std::max(umax.y, v.uv.y)};
-        }
-        float s = m.canvas.ScaleFactor();
-        Vec2 drawn{(pmax.x - pmin.x) * s / std::max(umax.x - umin.x, 1e-3f),
-                   (pmax.y - pmin.y) * s / std::max(umax.y - umin.y, 1e-3f)};
-        const SpriteTexture* tex = m.sprites.Get(sprite, drawn);
-        if (!tex) return;
-        texture = tex->texture;
-    }
-    m.scratch.resize(vertices.size());
-    for (size_t i = 0; i < vertices.size(); ++i) {
-        const Vertex& v = vertices[i];
-        m.scratch[i] = {m.ToScreen(v.position), ToSdl(v.color), {v.uv.x, v.uv.y}};
-    }
     std::vector<int> sequential;
     const std::vector<int>* order = &indices;
     if (indices.empty()) {
@@ -153,6 +132,34 @@ void SdlRenderContext::DrawTriangles(std::string_view sprite, const std::vector<
     } else {
         for (int i : indices)
             if (i < 0 || size_t(i) >= vertices.size()) return;  // bad mesh: draw nothing rather than read past
+    }
+    if (!sprite.empty()) {
+        // The on-screen size of the whole sprite, estimated per triangle (spread of positions
+        // over spread of uvs) and taken at its largest: a batch of small particles must not
+        // rasterize each grain at the size of the whole cloud.
+        Vec2 drawn{0, 0};
+        float s = m.canvas.ScaleFactor();
+        for (size_t t = 0; t + 2 < order->size(); t += 3) {
+            const Vertex* tri[3] = {&vertices[size_t((*order)[t])], &vertices[size_t((*order)[t + 1])],
+                                    &vertices[size_t((*order)[t + 2])]};
+            Vec2 pmin = tri[0]->position, pmax = pmin, umin = tri[0]->uv, umax = umin;
+            for (const Vertex* v : tri) {
+                pmin = {std::min(pmin.x, v->position.x), std::min(pmin.y, v->position.y)};
+                pmax = {std::max(pmax.x, v->position.x), std::max(pmax.y, v->position.y)};
+                umin = {std::min(umin.x, v->uv.x), std::min(umin.y, v->uv.y)};
+                umax = {std::max(umax.x, v->uv.x), std::max(umax.y, v->uv.y)};
+            }
+            drawn.x = std::max(drawn.x, (pmax.x - pmin.x) * s / std::max(umax.x - umin.x, 1e-3f));
+            drawn.y = std::max(drawn.y, (pmax.y - pmin.y) * s / std::max(umax.y - umin.y, 1e-3f));
+        }
+        const SpriteTexture* tex = m.sprites.Get(sprite, drawn);
+        if (!tex) return;
+        texture = tex->texture;
+    }
+    m.scratch.resize(vertices.size());
+    for (size_t i = 0; i < vertices.size(); ++i) {
+        const Vertex& v = vertices[i];
+        m.scratch[i] = {m.ToScreen(v.position), ToSdl(v.color), {v.uv.x, v.uv.y}};
     }
     if (!texture) {
         SDL_RenderGeometry(m.renderer, nullptr, m.scratch.data(), int(m.scratch.size()), order->data(),

@@ -1,5 +1,7 @@
 #include "engine/scene/SceneManager.h"
 
+#include "engine/resources/AssetError.h"
+
 #include <exception>
 #include <map>
 #include <vector>
@@ -103,6 +105,10 @@ void SceneManager::ProcessPendingLoad(Canvas& canvas) {
     s.activeName = name;
     try {
         builder(*root);
+    } catch (const AssetError&) {
+        // A broken shipped file is not something the game can play around: stop start-up
+        // with the file's name (the app turns it into exit status 2).
+        throw;
     } catch (const std::exception& e) {
         Log::Error("SceneManager", "Building scene '" + name + "' failed: " + e.what());
     }

@@ -1,3 +1,4 @@
+#include "engine/resources/AssetError.h"
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
@@ -156,6 +157,19 @@ TEST_F(Scenes, AFailingBuilderIsLogged) {
     EXPECT_EQ(SceneManager::ActiveSceneName(), "Broken");
     ASSERT_FALSE(log_.empty());
     EXPECT_NE(log_.back().find("no template"), std::string::npos);
+}
+
+TEST_F(Scenes, ABrokenShippedFileStopsTheLoadWithItsName) {
+    // Unlike a programming error, a damaged asset cannot be played around: it must reach the
+    // app, which reports the file and exits with status 2.
+    SceneManager::Register("Damaged", [](Node&) { throw AssetError("templates/Damaged.json", "not JSON"); });
+    SceneManager::LoadScene("Damaged");
+    try {
+        SceneManager::ProcessPendingLoad(canvas);
+        FAIL() << "the asset error was swallowed";
+    } catch (const AssetError& e) {
+        EXPECT_EQ(e.File(), "templates/Damaged.json");
+    }
 }
 
 }  // namespace
