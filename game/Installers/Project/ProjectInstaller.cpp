@@ -1,6 +1,7 @@
 #include "Installers/Project/ProjectInstaller.h"
 
 #include "Core/ParentsMath/SignalOpenParentsMathWindow.h"
+#include "Installers/ParentsInstaller.h"
 #include "MiniGames/Service/Impls/GameDataService.h"
 #include "Tools/Analytic/AnalyticService.h"
 #include "Tools/RateUs/RateUsAndroidService.h"
@@ -32,12 +33,16 @@ void ProjectInstaller::InstallBindings(engine::di::Container& container) {
     container.BindInterfacesTo<Tools::RateUs::RateUsAndroidService>().AsSingle();
     container.Bind<engine::consent::IConsentSdk>().FromInstance(engine::consent::CreateConsentSdk());
 
-    // Until the parents' gate listens, a press that asks for it simply gets no answer.
-    container.Resolve<engine::di::SignalBus>()->DeclareSignal<Core::ParentsMath::SignalOpenParentsMathWindow>()
-        .OptionalSubscriber();
-    // The gate window, its arithmetic lock and the settings window are bound here once they exist.
+    DeclareSignals(*container.Resolve<engine::di::SignalBus>());
+    ParentsInstaller::Install(container);
 
     if (!engine::analytics::AnalyticsStartup::IsInstantiated()) engine::analytics::AnalyticsStartup::Instantiate();
+}
+
+void ProjectInstaller::DeclareSignals(engine::di::SignalBus& signalBus) {
+    // Until the parents' gate listens, a press that asks for it simply gets no answer.
+    if (!signalBus.IsDeclared<Core::ParentsMath::SignalOpenParentsMathWindow>())
+        signalBus.DeclareSignal<Core::ParentsMath::SignalOpenParentsMathWindow>().OptionalSubscriber();
 }
 
 }  // namespace Installers::Project
