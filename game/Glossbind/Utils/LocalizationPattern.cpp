@@ -9,19 +9,22 @@ namespace {
 
 constexpr int kMaxDepth = 32;
 
-PatternElement ParseAt(std::string_view s, size_t pos, int depth) {
+// Reads the element at `pos`; nothing at or after `bound` belongs to it. Children of a parent
+// are read with the bound one less, which keeps the parent's closing "#" out of their reach.
+PatternElement ParseAt(std::string_view s, size_t pos, size_t bound, int depth) {
     PatternElement e;
     e.start = pos;
-    if (pos < s.size() && s[pos] == '#' && depth < kMaxDepth) {
+    if (pos < bound && s[pos] == '#' && depth < kMaxDepth) {
         e.isParent = true;
+        size_t childBound = bound - 1;
         size_t i = pos + 1;
         while (true) {
-            PatternElement child = ParseAt(s, i, depth + 1);
+            PatternElement child = ParseAt(s, i, childBound, depth + 1);
             i = child.start + child.length;
             e.children.push_back(std::move(child));
-            while (i < s.size() && s[i] != '|' && s[i] != '#') ++i;
-            if (i >= s.size()) {
-                e.length = s.size() - pos;
+            while (i < bound && s[i] != '|' && s[i] != '#') ++i;
+            if (i >= bound) {
+                e.length = bound - pos;
                 break;
             }
             if (s[i] == '#') {
@@ -32,8 +35,8 @@ PatternElement ParseAt(std::string_view s, size_t pos, int depth) {
         }
     } else {
         size_t i = pos;
-        while (i < s.size() && s[i] != '#' && s[i] != '|') ++i;
-        e.length = i - pos;
+        while (i < bound && s[i] != '#' && s[i] != '|') ++i;
+        e.length = i > pos ? i - pos : 0;
     }
     return e;
 }
@@ -63,7 +66,7 @@ std::string Value(std::string_view s, const PatternElement& e, const Localizatio
 
 }  // namespace
 
-PatternElement ParseLocalizationPattern(std::string_view pattern) { return ParseAt(pattern, 0, 0); }
+PatternElement ParseLocalizationPattern(std::string_view pattern) { return ParseAt(pattern, 0, pattern.size(), 0); }
 
 std::string FormatLocalizationPattern(std::string_view pattern, const PatternElement& root,
                                       const std::string& formatKey, const Localization::ILocalizationProvider& provider) {

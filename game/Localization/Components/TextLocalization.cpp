@@ -4,8 +4,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Localization/Components/UiTextLocalization.h"
 #include "Localization/ILocalizationProvider.h"
 #include "Localization/LocalizationEvent.h"
+#include "engine/scene/Node.h"
 
 namespace Localization {
 
@@ -20,6 +22,10 @@ void TextLocalization::Set(const std::string&, const std::string& newKey) {
 }
 
 void TextLocalization::Announce() { LocalizationEvent::OnLanguageChangeListenerAdded().OnNext(this); }
+
+void TextLocalization::OnAttach() {
+    if (auto* ui = GetNode().GetComponent<UiTextLocalization>()) ui->Link();
+}
 
 void TextLocalization::OnActiveChanged(bool activeAndEnabled) {
     if (activeAndEnabled) {

@@ -31,6 +31,8 @@ public:
     // Raises OnLanguageChangeListenerAdded for this text.
     void Announce();
 
+    // A UiTextLocalization attached before this component links up now.
+    void OnAttach() override;
     void OnActiveChanged(bool activeAndEnabled) override;
     void Update(float deltaTime) override;
     void OnDestroy() override;

@@ -28,14 +28,14 @@ public:
     void OnDestroy() override;
     std::unique_ptr<engine::Component> Clone() const override;
 
-    // Template fields: textCase ("None", "Lowwer", "Upper"; "Lower" is accepted too).
-    static std::unique_ptr<engine::Component> FromJson(const nlohmann::json& fields);
-
-private:
     // Finds the text and the TextLocalization of the node (either may be attached after this
     // component) and becomes the latter's listener.
     void Link();
 
+    // Template fields: textCase ("None", "Lowwer", "Upper"; "Lower" is accepted too).
+    static std::unique_ptr<engine::Component> FromJson(const nlohmann::json& fields);
+
+private:
     engine::Text* _label = nullptr;
     TextLocalization* _localization = nullptr;
 };
