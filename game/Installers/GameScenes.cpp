@@ -22,6 +22,9 @@
 #include "Installers/Project/SettingsMonoInstaller.h"
 #include "Installers/Splash/SplashInstaller.h"
 #include "Installers/Splash/SplashUiInstaller.h"
+#include "Glossbind/Installers/LocalizationComponents.h"
+#include "Glossbind/Installers/LocalizationProjectInstaller.h"
+#include "Glossbind/Installers/LocalizationSceneInstaller.h"
 #include "Tessel/TesselInstaller.h"
 #include "engine/di/SceneContexts.h"
 #include "engine/scene/ComponentRegistry.h"
@@ -43,6 +46,7 @@ void RegisterScene(const std::string& name) {
         context.AddInstaller(std::make_shared<Tessel::TesselInstaller>(EWindowLayer::Local));
         context.AddInstaller(std::make_shared<TSceneInstaller>());
         context.AddInstaller(std::make_shared<TUiInstaller>(sceneRoot));
+        context.AddInstaller(std::make_shared<Glossbind::LocalizationSceneInstaller>());
         context.Start();
     });
 }
@@ -70,10 +74,12 @@ void RegisterGameScenes() {
 
 void StartGame(engine::Canvas& canvas) {
     engine::RegisterEngineComponents();
+    Glossbind::LocalizationComponents::Register();
     engine::Node& persistent = engine::SceneManager::PersistentRoot(canvas);
     auto& project = SceneContexts::Project();
     project.AddInstaller(std::make_shared<Project::ProjectInstaller>(&persistent));
     project.AddInstaller(std::make_shared<Project::SettingsMonoInstaller>());
+    project.AddInstaller(std::make_shared<Glossbind::LocalizationProjectInstaller>());
     project.AddInstaller(std::make_shared<Tessel::TesselInstaller>(EWindowLayer::Project));
     project.AddInstaller(std::make_shared<Project::ProjectUiInstaller>(persistent));
     project.Start();
