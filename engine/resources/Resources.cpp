@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 
 #include <nlohmann/json.hpp>
@@ -53,7 +54,22 @@ bool Resources::Exists(std::string_view relative) {
     return fs::is_regular_file(Path(relative), ec);
 }
 
+namespace {
+std::map<std::string, std::string, std::less<>>& SpriteFiles() {
+    static std::map<std::string, std::string, std::less<>> files;
+    return files;
+}
+}  // namespace
+
+void Resources::SetSpriteFile(const std::string& name, std::string absolutePath) {
+    if (absolutePath.empty())
+        SpriteFiles().erase(name);
+    else
+        SpriteFiles()[name] = std::move(absolutePath);
+}
+
 std::string Resources::SpritePath(std::string_view name) {
+    if (auto it = SpriteFiles().find(name); it != SpriteFiles().end()) return it->second;
     std::string base = "sprites/" + std::string(name);
     if (Exists(base + ".svg")) return Path(base + ".svg");
     if (Exists(base + ".png")) return Path(base + ".png");

@@ -21,6 +21,9 @@ public:
     static bool Exists(std::string_view relative);
     // "demo/cupcake" → the .svg under sprites/, else the .png; empty when neither exists.
     static std::string SpritePath(std::string_view name);
+    // Pictures made at run time (downloaded banners) get a sprite name that maps to a file
+    // outside the asset dir. An empty path forgets the name.
+    static void SetSpriteFile(const std::string& name, std::string absolutePath);
 
     // Whole file; throws AssetError when it is missing or unreadable.
     static std::string ReadText(std::string_view relative);

@@ -14,6 +14,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RecyclingListView.h"
 #include "engine/ui/Text.h"
 
 namespace engine {
@@ -42,6 +43,7 @@ void RegisterEngineComponents() {
     ComponentRegistry::Register("Animator", Animator::FromJson);
     RegisterPhysicsComponents();  // BoxCollider2D, CircleCollider2D, PolygonCollider2D, Rigidbody2D
     ComponentRegistry::Register("ParticleEmitter", ParticleEmitter::FromJson);
+    ComponentRegistry::Register("RecyclingListView", RecyclingListView::FromJson);
 }
 
 }  // namespace engine
