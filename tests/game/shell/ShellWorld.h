@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "Glossbind/Installers/LocalizationComponents.h"
+#include "Glossbind/Installers/LocalizationProjectInstaller.h"
 #include "Installers/GameScenes.h"
 #include "Installers/Project/ProjectInstaller.h"
 #include "MiniGames/Service/Impls/GameDataService.h"
@@ -83,6 +85,7 @@ public:
         engine::AppServices::SetDataDirectory(data.Path());
         engine::KeyValueStore::ResetMain();
         engine::RegisterEngineComponents();
+        Glossbind::LocalizationComponents::Register();
         engine::SceneManager::Reset();
         engine::Input::Reset();
         engine::Time::Reset();
@@ -204,6 +207,7 @@ private:
             c.BindInterfacesTo<MiniGames::Service::GameDataService>().AsSingle();
             Installers::Project::ProjectInstaller::DeclareSignals(*c.Resolve<engine::di::SignalBus>());
         });
+        project.AddInstaller(std::make_shared<Glossbind::LocalizationProjectInstaller>());
         project.AddInstaller(std::make_shared<Tessel::TesselInstaller>(Tessel::EWindowLayer::Project));
         project.Start();
         Installers::RegisterGameScenes();

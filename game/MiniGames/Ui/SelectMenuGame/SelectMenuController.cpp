@@ -46,6 +46,8 @@ constexpr std::array<DishInfo, SelectMenuView::kDishCount> kDishes{{
 const Vec3 kCentreScale{1, 1, 1};
 const Vec3 kSideScale{0.5f, 0.5f, 0};
 const Vec3 kGoneScale{0, 0, 0};
+const Vec2 kParked{0, SelectMenuController::OUT_BORDER};
+const Vec3 kParkedScale{1, 1, 0};
 
 }  // namespace
 
@@ -85,6 +87,9 @@ void SelectMenuController::Initialize() {
         if (stored >= 0 && stored <= kLastIndex) _currentButton = stored;
     }
 
+    // Dishes off the row wait where a step parks them, whatever the template says: a dish left
+    // on a side slot by the template would sit under the real neighbour.
+    for (int i = 0; i <= kLastIndex; ++i) Place(i, kParked, kParkedScale);
     Place(_currentButton, {0, kRowY}, kCentreScale);
     Place(PrevPosCalculate(), {-BORDER, kRowY}, kSideScale);
     Place(NextPosCalculate(), {BORDER, kRowY}, kSideScale);
@@ -133,7 +138,7 @@ void SelectMenuController::MenuMove(bool isNext) {
         .SetEase(Ease::InOutCubic)
         .OnComplete([this, alive, leaving] {
             if (alive.expired() || !*alive.lock()) return;
-            Place(leaving, {0, OUT_BORDER}, {1, 1, 0});
+            Place(leaving, kParked, kParkedScale);
             SwitchInteraction(*View->prevButton);
             SwitchInteraction(*View->nextButton);
             // After the home button the carousel is hidden and must stay deaf to swipes
