@@ -1,0 +1,150 @@
+// The real binary, headless, from the splash through the menu and the carousel into a game
+// and back; what it logs and what it keeps in its store; the review prompt over launches.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "support/TempDir.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string Env(const char* name) {
+    const char* v = std::getenv(name);
+    return v ? v : "";
+}
+
+std::string Quote(const std::string& s) {
+    std::string q = "'";
+    for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return q + "'";
+}
+
+std::string ReadFile(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> out;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) out.push_back(line);
+    return out;
+}
+
+// The analytics events in the order the log has them.
+std::vector<std::string> AnalyticsEvents(const std::string& log) {
+    const std::string prefix = "[AnalyticService] Analytic report: ";
+    std::vector<std::string> out;
+    for (auto& line : Lines(log))
+        if (line.rfind(prefix, 0) == 0) out.push_back(line.substr(prefix.size()));
+    return out;
+}
+
+class ShellPlaythrough : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (Env("LD_BINARY").empty() || Env("LD_ASSET_DIR").empty())
+            GTEST_SKIP() << "LD_BINARY and LD_ASSET_DIR name the game and its assets";
+    }
+
+    struct Run {
+        int status = -1;
+        std::string out, err, log;
+    };
+    // One launch on the shared data directory. The leak check stays off for the child: the
+    // system's graphics libraries keep a few allocations past exit; our own code is checked
+    // in-process by the unit tests.
+    Run Launch(const std::string& script, const std::string& name) {
+        fs::path scriptFile = dir_ / (name + ".txt");
+        std::ofstream(scriptFile) << script;
+        fs::path out = dir_ / (name + ".out"), err = dir_ / (name + ".err"), log = dir_ / (name + ".log");
+        std::string cmd = "cd " + Quote(dir_.Path().string()) + " && env ASAN_OPTIONS=detect_leaks=0 " +
+                          Quote(Env("LD_BINARY")) + " --headless --data-dir " + Quote(Data().string()) +
+                          " --script " + Quote(scriptFile.string()) + " --log " + Quote(log.string()) +
+                          " </dev/null >" + Quote(out.string()) + " 2>" + Quote(err.string());
+        int raw = std::system(cmd.c_str());
+        Run r;
+        r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+        r.out = ReadFile(out);
+        r.err = ReadFile(err);
+        r.log = ReadFile(log);
+        return r;
+    }
+    fs::path Data() const { return dir_ / "data"; }
+    nlohmann::json Store() const { return nlohmann::json::parse(ReadFile(Data() / "prefs.json")); }
+
+    testsupport::TempDir dir_;
+};
+
+// Screen pixels (1920×1080, lower-left origin): below the dishes between the arrows, where a
+// swipe touches nothing; and the centre dish.
+constexpr const char* kSwipeLeft = "down 960 100\nmoveby -300 0 0.1\nup\n";
+constexpr const char* kTapCentreDish = "down 960 630\nup\n";
+
+TEST_F(ShellPlaythrough, SplashMenuCarouselGameAndBack) {
+    std::string script =
+        "waituntil window Local Splash 1\n"
+        "wait 4.2\n"
+        "expect window Local Menu\n"
+        "tap Menu/btnPlayAnimation\n"
+        "waituntil window Local Loading 5\n"
+        "waituntil window Local SelectMenu 10\n";
+    for (int i = 0; i < 6; ++i) script += "tap SelectMenu/nextButton\nwait 1.1\n";
+    // Back at the pizza. One swipe brings the cake; a second one within 1.2 s does nothing.
+    script += kSwipeLeft;
+    script += "wait 1.05\n";
+    script += kSwipeLeft;
+    script += "wait 0.5\n";
+    script += kTapCentreDish;
+    script +=
+        "waituntil window Local GeneralScene 2\n"
+        "expect inactive GeneralScene/windowReturn\n"
+        "tap GeneralScene/homeButton\n"
+        "expect active GeneralScene/windowReturn\n"
+        "tap GeneralScene/windowReturn/returnBtn\n"
+        "waituntil window Local Loading 2\n"
+        "waituntil window Local SelectMenu 10\n";
+    Run r = Launch(script, "play");
+    ASSERT_EQ(r.status, 0) << r.err;
+
+    EXPECT_EQ(AnalyticsEvents(r.log), (std::vector<std::string>{
+                                          "funnel.splashscreen",
+                                          "funnel.main.menu.play.click",
+                                          "funnel.level.selector.game.cake.click.success",
+                                          "funnel.level.start.type.game.cake",
+                                          "funnel.level.start.counter.1",
+                                      }))
+        << r.log;
+    EXPECT_EQ(r.log.find("[SceneManager]"), std::string::npos) << "no scene failed to build:\n" << r.log;
+
+    nlohmann::json store = Store();
+    EXPECT_EQ(store.value("StartupCount", -1), 1) << store.dump();
+    EXPECT_EQ(store.value("StartMenuSelect", -1), 1) << store.dump();
+    EXPECT_EQ(store.value("CurrentButton", -1), 1) << store.dump();
+    EXPECT_EQ(store.value("StartMiniGames", -1), 2) << store.dump();
+}
+
+TEST_F(ShellPlaythrough, EveryThirdLaunchAsksForAReviewAndEachStartsAtTheMainMenu) {
+    const std::string review = "[RateUsAndroidService]";
+    for (int launch = 1; launch <= 3; ++launch) {
+        SCOPED_TRACE(launch);
+        Run r = Launch("wait 4.3\nexpect window Local Menu\n", "launch" + std::to_string(launch));
+        ASSERT_EQ(r.status, 0) << r.err;
+        EXPECT_EQ(r.log.find(review) != std::string::npos, launch == 3) << r.log;
+        EXPECT_EQ(Store().value("StartupCount", -1), launch);
+    }
+}
+
+}  // namespace
