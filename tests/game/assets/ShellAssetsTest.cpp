@@ -15,6 +15,7 @@
 
 #include "engine/render/OffscreenTarget.h"
 #include "engine/render/SpriteCache.h"
+#include "engine/render/SpriteInfo.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Node.h"
@@ -120,16 +121,9 @@ const char* const kWindows[] = {"Splash", "Menu", "Loading", "SelectMenu", "Gene
 const char* const kCanvases[] = {"SplashCanvas", "MenuCanvas", "ProjectCanvas", "PizzaCanvas", "CakeCanvas",
                                  "BurgerCanvas", "CocktailCanvas", "IcecreamCanvas", "HotDogCanvas"};
 
-TEST_F(ShellAssets, EveryTemplateBuilds) {
-    std::vector<std::string> names = FilesIn("templates", ".json");
-    ASSERT_FALSE(names.empty());
-    for (const std::string& name : names) {
-        SCOPED_TRACE(name);
-        EXPECT_NO_THROW(Build(name));
-    }
-}
-
-TEST_F(ShellAssets, EveryShellTemplateExistsAndIsRootedByItsName) {
+// Builds each shell template (other modules' templates use component types their installers
+// register, so they are built by their own suites).
+TEST_F(ShellAssets, EveryShellTemplateBuildsAndIsRootedByItsName) {
     for (const char* name : kWindows) {
         SCOPED_TRACE(name);
         NodePtr root = Build(name);
@@ -291,6 +285,35 @@ TEST_F(ShellAssets, OverlayAndProjectCanvasLeaveThePointerToTheStep) {
     }
     NodePtr overlay = Build("GeneralScene");
     EXPECT_FALSE(overlay->Find("windowReturn")->IsActiveSelf());
+}
+
+// Phones are about 19.5:9 and tablets 4:3; with the design area fitted inside, the screen shows
+// up to 3120 units across (phones) and 1920 units up (tablets). Backdrops cover both, centred,
+// and keep their picture's proportions.
+TEST_F(ShellAssets, BackdropsCoverWidePhonesAndTabletsUndistorted) {
+    struct Case {
+        const char* templ;
+        const char* node;
+    } cases[] = {{"SplashCanvas", "background"},   {"MenuCanvas", "background"},     {"PizzaCanvas", "background"},
+                 {"CakeCanvas", "background"},     {"BurgerCanvas", "background"},   {"CocktailCanvas", "background"},
+                 {"IcecreamCanvas", "background"}, {"HotDogCanvas", "background"},   {"Loading", "backdrop"},
+                 {"LoadingRefresh", "backdrop"},   {"GeneralScene", "windowReturn/dim"}, {"Finish", "dim"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.templ) + "/" + c.node);
+        NodePtr root = Build(c.templ);
+        Node* node = root->Find(c.node);
+        ASSERT_NE(node, nullptr);
+        EXPECT_EQ(node->anchoredPosition, Vec2(0, 0));
+        EXPECT_EQ(node->anchorMin, Vec2(0.5f, 0.5f));
+        Vec2 size = node->RectSize();
+        EXPECT_GE(size.x * node->localScale.x, 3120.0f);
+        EXPECT_GE(size.y * node->localScale.y, 1920.0f);
+        auto* image = node->GetComponent<Image>();
+        ASSERT_NE(image, nullptr);
+        Vec2 picture;
+        if (image->sprite.empty() || !SpriteIntrinsicSize(image->sprite, picture)) continue;  // a plain colour
+        EXPECT_NEAR(picture.x / picture.y, size.x / size.y, 0.01f);
+    }
 }
 
 // The carousel shows dish 0 in the middle; the dishes not beside it wait off screen.
