@@ -4,6 +4,7 @@
 #include "EngineDemoScene.h"
 #include "GameInfo.h"
 #include "Installers/GameScenes.h"
+#include "Tools/CrossPromo/CrossPromoSettings.h"
 #include "engine/app/App.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/platform/AppServices.h"
@@ -11,6 +12,7 @@
 
 int main(int argc, char** argv) {
     engine::OptionTable options;
+    Tools::CrossPromo::CrossPromoSettings::AddOptions(options);
     engine::ParseResult parsed = engine::ParseCommandLine(argc, argv, options);
     if (!parsed.ok) {
         std::cerr << "littledishes: " << parsed.error << "\n" << options.Usage("littledishes");
@@ -24,6 +26,7 @@ int main(int argc, char** argv) {
     if (!parsed.options.dataDir.empty()) engine::AppServices::SetDataDirectory(parsed.options.dataDir);
     if (parsed.options.seed) engine::Random::Seed(*parsed.options.seed);
     engine::AppServices::SetApplicationId(Game::kApplicationId);
+    Tools::CrossPromo::CrossPromoSettings::Remember(parsed.options);
 
     int status;
     {
