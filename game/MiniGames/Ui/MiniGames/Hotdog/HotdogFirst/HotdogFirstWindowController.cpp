@@ -202,13 +202,18 @@ void HotdogFirstWindowController::Subscribe() {
         [this, &sugar, &particle](const Event& e) { TouchSugar(e, sugar, particle); });
     _disposable += engine::OnEndDragAsObservable(sugarNode).Subscribe(
         [this, &sugar, &particle] { StopParticleSugar(particle, sugar); });
-    // Only the bowl's zones count: shaking over another ingredient puts nothing in the bowl.
+    // Only the bowl's two zones count (shaking over another ingredient puts nothing in the
+    // bowl), and leaving one of them while still over the other keeps the shaker over the bowl.
     auto overBowl = [](const engine::Contact2D& c) { return c.otherName == "Bowl" || c.otherName == "SaltColider"; };
-    _disposable += OnTrigger(sugarNode, Trigger::Enter, [this, overBowl](const engine::Contact2D& c) {
-        if (overBowl(c)) View->isAction = true;
-    });
-    _disposable += OnTrigger(sugarNode, Trigger::Exit, [this, overBowl](const engine::Contact2D& c) {
+    auto zones = std::make_shared<int>(0);
+    _disposable += OnTrigger(sugarNode, Trigger::Enter, [this, overBowl, zones](const engine::Contact2D& c) {
         if (!overBowl(c)) return;
+        ++*zones;
+        View->isAction = true;
+    });
+    _disposable += OnTrigger(sugarNode, Trigger::Exit, [this, overBowl, zones](const engine::Contact2D& c) {
+        if (!overBowl(c) || --*zones > 0) return;
+        *zones = 0;
         View->isAction = false;
         _soundService->GameEffectPlay(GameSounds::Sugar, false, 0);
     });

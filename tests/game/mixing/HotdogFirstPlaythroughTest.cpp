@@ -1,0 +1,60 @@
+// The whole step played through its template with a finger, stage by stage.
+#include <gtest/gtest.h>
+
+#include "HotdogStepWorld.h"
+
+namespace mixingtest {
+namespace {
+
+TEST(HotdogFirstPlaythrough, StartOpensTheStepAndTheOverlayWithMusicAndSelection) {
+    HotdogStepWorld w;
+    EXPECT_EQ(w.opened, (std::vector<std::string>{"MiniGames::Ui::Windows::HotdogFirstWindow",
+                                                  "MiniGames::Ui::Windows::GeneralSceneWindow"}));
+    ASSERT_FALSE(w.sounds->calls.empty());
+    EXPECT_EQ(w.sounds->calls.front().what, "music");
+    EXPECT_EQ(w.sounds->calls.front().clip, GameSounds::GamePlayMusicSix);
+    EXPECT_FLOAT_EQ(w.sounds->calls.front().volume, 0.6f);
+    EXPECT_TRUE(w.select->IsHotDog().Value());
+    EXPECT_FALSE(w.select->IsCake().Value());
+    EXPECT_EQ(w.view->startAnim, 7);
+    EXPECT_EQ(w.view->endAnim, 8);
+    EXPECT_FLOAT_EQ(w.view->scaleFactor, 0.75f);
+}
+
+TEST(HotdogFirstPlaythrough, EveryStageInTurnEndsWithTheNextStepRequested) {
+    HotdogStepWorld w;
+    w.DoSugar();
+    EXPECT_EQ(w.view->countTutorial, 1);
+    w.DoSalt();
+    EXPECT_EQ(w.view->countTutorial, 2);
+    w.DoJug();
+    EXPECT_EQ(w.view->countTutorial, 3);
+    for (int i = 0; i < 3; ++i) w.DoEgg(i);
+    EXPECT_EQ(w.view->countTutorial, 4);
+    w.DoButter();
+    EXPECT_EQ(w.view->countTutorial, 5);
+    w.DoScoop();
+    EXPECT_EQ(w.view->countTutorial, 6);
+    w.DoPourFlour();
+    EXPECT_EQ(w.view->countTutorial, 7);
+    ASSERT_TRUE(w.Element("spoonSkeleton").IsActiveSelf());
+    w.Down("spoonSkeleton");
+    for (int turn = 0; turn < 40 && w.Element("spoonSkeleton").IsActiveSelf(); ++turn) {
+        engine::Vec2 c = w.ScreenOf(w.Element("circleBG"));
+        for (int i = 1; i <= 16; ++i) {
+            float a = 6.2831853f * float(i) / 16;
+            w.MoveTo(c + engine::Vec2{120 * std::cos(a), 60 * std::sin(a)}, w.kFrame);
+        }
+    }
+    w.Up();
+    w.Wait(1.5f);
+    EXPECT_EQ(w.analytics->actions,
+              (std::vector<std::string>{"use.sugar", "use.salt", "use.water", "add.egg.1", "add.egg.2", "add.egg.3",
+                                        "cut.butter", "take.flour", "add.flour", "spoon.mix"}));
+    ASSERT_EQ(w.opened.size(), 4u);
+    EXPECT_EQ(w.opened[2], "HotdogSecond");
+    EXPECT_EQ(w.opened[3], "MiniGames::Ui::Windows::GeneralSceneWindow");
+}
+
+}  // namespace
+}  // namespace mixingtest

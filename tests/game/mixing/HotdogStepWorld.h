@@ -1,0 +1,233 @@
+#pragma once
+// The hot dog's mixing step built from its real template on a 1920×1080 canvas, with recording
+// services and a frame loop like the app's (input, fixed physics steps, frame hooks, the tree).
+// A finger is driven in screen pixels at the centres of the step's elements.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "MiniGames/Service/Impls/SelectMiniGamesService.h"
+#include "MiniGames/Ui/MiniGames/Hotdog/HotdogFirst/HotdogFirstWindowController.h"
+#include "Tessel/InstantiateView.h"
+#include "Tessel/Models/EWindowLayer.h"
+#include "Tessel/Models/ViewTemplate.h"
+#include "Tessel/Signals/WindowSignals.h"
+#include "Tools/Analytic/IAnalyticService.h"
+#include "Tools/Sounds/ISoundService.h"
+#include "engine/core/FrameHooks.h"
+#include "engine/core/Time.h"
+#include "engine/di/Container.h"
+#include "engine/di/SignalBus.h"
+#include "engine/input/EventSystem.h"
+#include "engine/input/Input.h"
+#include "engine/scene/Node.h"
+#include "engine/skeleton/SkeletonGraphic.h"
+#include "engine/ui/Canvas.h"
+
+namespace mixingtest {
+
+using MiniGames::Ui::MiniGames::Hotdog::HotdogFirstWindowController;
+using MiniGames::Ui::MiniGames::Hotdog::HotdogFirstWindowView;
+using Tools::Sounds::GameSounds;
+
+struct SoundCall {
+    std::string what;  // "music", "button", "effect", "pause", "resume", "clear"
+    GameSounds clip = GameSounds::None;
+    float volume = 0;
+};
+
+class RecordingSounds : public Tools::Sounds::ISoundService {
+public:
+    std::vector<SoundCall> calls;
+    void MusicPlay(GameSounds clip, bool, float volume) override { calls.push_back({"music", clip, volume}); }
+    void BtnEffectPlay(GameSounds clip, bool, float volume) override { calls.push_back({"button", clip, volume}); }
+    void GameEffectPlay(GameSounds clip, bool, float volume) override { calls.push_back({"effect", clip, volume}); }
+    void CreateObject(int) override {}
+    void PauseGameEffect() override { calls.push_back({"pause"}); }
+    void StartGameEffect() override { calls.push_back({"resume"}); }
+    void ClearGameEffect() override { calls.push_back({"clear"}); }
+    int Count(const std::string& what, GameSounds clip, float volume) const {
+        int n = 0;
+        for (auto& c : calls) n += c.what == what && c.clip == clip && c.volume == volume;
+        return n;
+    }
+};
+
+class RecordingAnalytics : public Tools::Analytic::IAnalyticService {
+public:
+    std::vector<std::string> actions;  // the last part of each event
+    void SendEventSafe(const Tools::Analytic::EventMessage& e) override {
+        if (e.size() == 3 && e[1] == "start.game.hotdog") actions.push_back(e[2]);
+        else actions.push_back("?");
+    }
+};
+
+class HotdogStepWorld {
+public:
+    static constexpr float kFrame = 1.0f / 60;
+
+    HotdogStepWorld() {
+        canvas.SetScreenSize(1920, 1080);
+        engine::Canvas::SetMain(&canvas);
+        engine::Input::Reset();
+        engine::Input::SetMultiTouchEnabled(false);
+        engine::EventSystem::SetRaycastFilter({});
+        engine::Time::Reset();
+        bus->DeclareSignal<Tessel::Signals::SignalOpenWindow>(Tessel::EWindowLayer::Local);
+        openSub = bus->Subscribe<Tessel::Signals::SignalOpenWindow>(
+            Tessel::EWindowLayer::Local, [this](const Tessel::Signals::SignalOpenWindow& s) {
+                opened.push_back(s.Name ? *s.Name : s.Type->Name());
+            });
+        view = Tessel::InstantiateView<HotdogFirstWindowView>(
+            container, Tessel::ViewTemplate::Named("HotdogFirst"), &canvas.Root());
+        controller = std::make_shared<HotdogFirstWindowController>(view, bus, select, analytics, sounds);
+        controller->Initialize();
+        Frame();
+    }
+    ~HotdogStepWorld() {
+        controller->Dispose();
+        view->GetNode().Destroy();
+        engine::DestroyQueue::Flush(0);
+        engine::Input::Reset();
+        engine::Canvas::SetMain(nullptr);
+    }
+
+    // One frame of the app's loop.
+    void Frame(float dt = kFrame) {
+        engine::Time::deltaTime = dt;
+        engine::Time::time += dt;
+        engine::Input::ProcessFrame(canvas);
+        fixed += dt;
+        while (fixed >= engine::Time::fixedDeltaTime) {
+            engine::FrameHooks::Run(engine::FramePhase::FixedStep, engine::Time::fixedDeltaTime);
+            fixed -= engine::Time::fixedDeltaTime;
+        }
+        engine::FrameHooks::Run(engine::FramePhase::Update, dt);
+        canvas.Root().UpdateTree(dt);
+        engine::FrameHooks::Run(engine::FramePhase::LateUpdate, dt);
+        engine::DestroyQueue::Flush(dt);
+        ++engine::Time::frameCount;
+    }
+    void Wait(float seconds, float dt = kFrame) {
+        for (float t = 0; t < seconds; t += dt) Frame(dt);
+    }
+
+    engine::Node& Element(const std::string& name) const {
+        engine::Node* n = view->GetNode().FindDescendant(name);
+        if (!n) throw std::runtime_error("no element " + name);
+        return *n;
+    }
+    engine::Vec2 ScreenOf(const engine::Node& n) const {
+        return canvas.WorldToScreen(n.LocalToWorld().Apply(n.LocalRect().Center()));
+    }
+
+    // The finger
+    void Down(const std::string& name) { Down(ScreenOf(Element(name))); }
+    void Down(engine::Vec2 at) {
+        finger = at;
+        engine::Input::FeedDown(0, finger);
+        Frame();
+    }
+    void MoveTo(engine::Vec2 to, float seconds = 0.3f, float dt = kFrame) {
+        int n = std::max(1, int(seconds / dt + 0.5f));
+        engine::Vec2 from = finger;
+        for (int i = 1; i <= n; ++i) {
+            float t = float(i) / float(n);
+            finger = from + (to - from) * t;
+            engine::Input::FeedMove(0, finger);
+            Frame(dt);
+        }
+    }
+    void MoveTo(const std::string& name, float seconds = 0.3f) { MoveTo(ScreenOf(Element(name)), seconds); }
+    void MoveBy(engine::Vec2 d, float dt = kFrame) { MoveTo(finger + d, dt, dt); }
+    // Down by dy in one frame and back up in the next, n times.
+    void Strokes(float dy, int n, float dt = kFrame) {
+        for (int i = 0; i < n; ++i) {
+            MoveBy({0, -dy}, dt);
+            MoveBy({0, dy}, dt);
+        }
+    }
+    void Up() {
+        engine::Input::FeedUp(0, finger);
+        Frame();
+    }
+    // Press `name`, carry it over `target`, and keep holding.
+    void Carry(const std::string& name, const std::string& target, float seconds = 0.4f) {
+        Down(name);
+        MoveBy({0, 12});
+        MoveTo(target, seconds);
+    }
+
+    std::string BowlAnimation() const {
+        auto& cur = view->BowlAnim()->Animation().Current();
+        return cur ? cur->Name() : "";
+    }
+    std::string AnimationOf(engine::SkeletonGraphic* s) const {
+        auto& cur = s->Animation().Current();
+        return cur ? cur->Name() : "";
+    }
+    // Name of the entry `index` of a list.
+    static std::string Entry(const engine::SkeletonGraphic* s, int index) { return s->animationNames.at(size_t(index)); }
+
+    // The stages done the way a child does them.
+    void DoSugar() {
+        Carry("sugar", "SaltColider");
+        Strokes(40, 14);
+        Up();
+        Wait(0.6f);
+    }
+    void DoSalt() {
+        Carry("saltAnim", "SaltColider");
+        Wait(0.3f);
+        Strokes(40, 14);
+        Up();
+        Wait(0.6f);
+    }
+    void DoJug() {
+        Carry("waterAnim", "Bowl");
+        Wait(3.5f);
+        Up();
+        Wait(0.6f);
+    }
+    void DoEgg(int i) {
+        Carry("eggsAnim" + std::to_string(i), "Bowl");
+        Up();
+        Wait(1.8f);
+    }
+    void DoButter() {
+        Carry("butter", "Bowl");
+        Up();
+        Wait(0.7f);
+        Down("halfButter");
+        MoveBy({0, -10});
+        for (int i = 0; i < 4; ++i) MoveBy({0, -50});
+        Up();
+        Wait(0.5f);
+    }
+    void DoScoop() {
+        Carry("spoonAnim", "Flour");
+        Wait(1.8f);
+    }
+    void DoPourFlour() {
+        MoveTo("Bowl", 0.4f);
+        Wait(1.5f);
+        Up();
+        Wait(1.5f);
+    }
+
+    engine::Canvas canvas;
+    engine::di::Container container;
+    std::shared_ptr<engine::di::SignalBus> bus = std::make_shared<engine::di::SignalBus>();
+    engine::di::SignalSubscription openSub;
+    std::vector<std::string> opened;
+    std::shared_ptr<MiniGames::Service::SelectMiniGamesService> select =
+        std::make_shared<MiniGames::Service::SelectMiniGamesService>();
+    std::shared_ptr<RecordingAnalytics> analytics = std::make_shared<RecordingAnalytics>();
+    std::shared_ptr<RecordingSounds> sounds = std::make_shared<RecordingSounds>();
+    std::shared_ptr<HotdogFirstWindowView> view;
+    std::shared_ptr<HotdogFirstWindowController> controller;
+    engine::Vec2 finger;
+    float fixed = 0;
+};
+
+}  // namespace mixingtest
