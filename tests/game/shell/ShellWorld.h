@@ -77,11 +77,17 @@ struct CountingRateUs : Tools::RateUs::IRateUsService {
     void Rate() override { ++requests; }
 };
 
+// Recording: the stand-ins below in place of the project installers. Real: the game's own
+// start-up (Installers::StartGame), with its real services.
+enum class Services { Recording, Real };
+
 class ShellWorld {
 public:
     static constexpr float kFrame = 1.0f / 60;
 
-    explicit ShellWorld(std::shared_ptr<engine::consent::IConsentSdk> consent = nullptr) {
+    explicit ShellWorld(std::shared_ptr<engine::consent::IConsentSdk> consent = nullptr,
+                        Services services = Services::Recording)
+        : services_(services) {
         engine::AppServices::SetDataDirectory(data.Path());
         engine::KeyValueStore::ResetMain();
         engine::RegisterEngineComponents();
@@ -197,7 +203,13 @@ public:
     std::shared_ptr<engine::consent::IConsentSdk> consent;
 
 private:
+    Services services_;
+
     void StartProject() {
+        if (services_ == Services::Real) {
+            Installers::StartGame(canvas);
+            return;
+        }
         auto& project = engine::di::SceneContexts::Project();
         project.AddInstaller([this](engine::di::Container& c) {
             c.Bind<Tools::Analytic::IAnalyticService>().FromInstance(analytics);
