@@ -3,11 +3,13 @@
 #include "Installers/MiniGames/OverlayOnlyStart.h"
 #include "Installers/MiniGames/SharedGameWindows.h"
 #include "MiniGames/Service/Impls/SelectMiniGamesService.h"
+#include "MiniGames/Systems/Impls/ProgressBarSystem.h"
 #include "engine/di/Container.h"
 
 namespace Installers::MiniGames::Cake {
 
 void CakeGameInstaller::InstallBindings(engine::di::Container& container) {
+    container.BindInterfacesTo<::MiniGames::Systems::ProgressBarSystem>().AsSingle();
     container.BindInterfacesAndSelfTo<::MiniGames::Service::SelectMiniGamesService>().AsSingle();
     BindSharedGameWindows(container, true);
     OverlayOnlyStart::Bind(container, Tools::Sounds::GameSounds::GamePlayMusicSecond, 1.0f);

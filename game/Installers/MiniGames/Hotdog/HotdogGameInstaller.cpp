@@ -1,16 +1,17 @@
 #include "Installers/MiniGames/Hotdog/HotdogGameInstaller.h"
 
-#include "Installers/MiniGames/OverlayOnlyStart.h"
 #include "Installers/MiniGames/SharedGameWindows.h"
 #include "MiniGames/Service/Impls/SelectMiniGamesService.h"
+#include "MiniGames/Systems/Impls/ProgressBarSystem.h"
 #include "engine/di/Container.h"
 
 namespace Installers::MiniGames::Hotdog {
 
 void HotdogGameInstaller::InstallBindings(engine::di::Container& container) {
+    container.BindInterfacesTo<::MiniGames::Systems::ProgressBarSystem>().AsSingle();
     container.BindInterfacesAndSelfTo<::MiniGames::Service::SelectMiniGamesService>().AsSingle();
     BindSharedGameWindows(container, true);
-    OverlayOnlyStart::Bind(container, Tools::Sounds::GameSounds::GamePlayMusicSix, 0.6f);
+    // The first step (bound with its view by the UI installer) starts the music and the overlay.
 }
 
 }  // namespace Installers::MiniGames::Hotdog

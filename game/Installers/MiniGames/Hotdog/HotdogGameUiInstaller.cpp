@@ -2,12 +2,14 @@
 
 #include "Installers/MiniGames/SharedGameWindows.h"
 #include "Installers/ShellTemplates.h"
+#include "MiniGames/Ui/MiniGames/Hotdog/HotdogFirst/HotdogFirstBinding.h"
 
 namespace Installers::MiniGames::Hotdog {
 
 void HotdogGameUiInstaller::InstallBindings(engine::di::Container& container) {
     engine::NodePtr canvas = InstantiateCanvas(container, kCanvasTemplate, _sceneRoot);
     BindSharedGameViews(container, canvas.get(), true);
+    ::MiniGames::Ui::MiniGames::Hotdog::BindHotdogFirst(container, canvas.get());
 }
 
 }  // namespace Installers::MiniGames::Hotdog
