@@ -1,0 +1,147 @@
+// The real binary, headless: from the carousel into the hot dog game and through its mixing
+// step with the script's finger verbs only, checking the step's events in the order they come.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "support/TempDir.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string Env(const char* name) {
+    const char* v = std::getenv(name);
+    return v ? v : "";
+}
+
+std::string Quote(const std::string& s) {
+    std::string q = "'";
+    for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return q + "'";
+}
+
+std::string ReadFile(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// The hot dog step events ("use.sugar" …) in the order the log reports them.
+std::vector<std::string> StepEvents(const std::string& log) {
+    const std::string prefix = "[AnalyticService] Analytic report: funnel.start.game.hotdog.";
+    std::vector<std::string> out;
+    std::istringstream in(log);
+    for (std::string line; std::getline(in, line);)
+        if (line.rfind(prefix, 0) == 0) out.push_back(line.substr(prefix.size()));
+    return out;
+}
+
+// Splash, main menu, carousel one step back from the pizza to the hot dog, the dish pressed,
+// then each stage the way a child does it.
+const char* const kScript =
+        "waituntil window Local Splash 1\n"
+        "wait 4.2\n"
+        "tap Menu/btnPlayAnimation\n"
+        "waituntil window Local SelectMenu 10\n"
+        "tap SelectMenu/prevButton\n"
+        "wait 1.1\n"
+        "tap SelectMenu/buttonGame5\n"
+        "waituntil active HotdogFirst/sugar 5\n"
+        "waituntil active HotdogFirst/sugar 5\n"
+        "down HotdogFirst/sugar\n"
+        "moveby 0 12 0.05\n"
+        "move HotdogFirst/SaltColider 0.4\n"
+        "strokes 40 14\n"
+        "up\n"
+        "wait 0.6\n"
+        "down HotdogFirst/saltAnim\n"
+        "moveby 0 12 0.05\n"
+        "move HotdogFirst/SaltColider 0.4\n"
+        "wait 0.3\n"
+        "strokes 40 14\n"
+        "up\n"
+        "wait 0.6\n"
+        "expect inactive HotdogFirst/masWater0\n"
+        "down HotdogFirst/waterAnim\n"
+        "moveby 0 12 0.05\n"
+        "move HotdogFirst/Bowl 0.4\n"
+        "wait 3.5\n"
+        "up\n"
+        "wait 0.6\n"
+        "down HotdogFirst/eggsAnim0\n"
+        "moveby 0 12 0.05\n"
+        "move HotdogFirst/Bowl 0.4\n"
+        "up\n"
+        "wait 1.8\n"
+        "down HotdogFirst/eggsAnim1\n"
+        "moveby 0 12 0.05\n"
+        "move HotdogFirst/Bowl 0.4\n"
+        "up\n"
+        "wait 1.8\n"
+        "down HotdogFirst/eggsAnim2\n"
+        "moveby 0 12 0.05\n"
+        "move HotdogFirst/Bowl 0.4\n"
+        "up\n"
+        "wait 1.8\n"
+        "down HotdogFirst/butter\n"
+        "moveby 0 12 0.05\n"
+        "move HotdogFirst/Bowl 0.4\n"
+        "up\n"
+        "wait 0.7\n"
+        "swipe HotdogFirst/halfButter 0 -300 0.1\n"
+        "wait 0.5\n"
+        "down HotdogFirst/spoonAnim\n"
+        "moveby 0 12 0.05\n"
+        "move HotdogFirst/Flour 0.4\n"
+        "wait 1.8\n"
+        "move HotdogFirst/Bowl 0.4\n"
+        "wait 1.5\n"
+        "up\n"
+        "wait 1.5\n"
+        "waituntil active HotdogFirst/spoonSkeleton 2\n"
+        "down HotdogFirst/spoonSkeleton\n"
+        "circle HotdogFirst/circleBG 110 8 6\n"
+        "up\n"
+        "wait 1.5\n"
+        "expect window Local GeneralScene\n"
+        "expect active HotdogFirst/bowlAnim\n";
+
+TEST(HotdogMixingPlaythrough, FromTheCarouselThroughEveryStage) {
+    if (Env("LD_BINARY").empty() || Env("LD_ASSET_DIR").empty())
+        GTEST_SKIP() << "LD_BINARY and LD_ASSET_DIR name the game and its assets";
+    testsupport::TempDir dir;
+    fs::path script = dir / "play.txt", log = dir / "play.log", err = dir / "play.err";
+    std::ofstream(script) << kScript;
+    // The leak check stays off for the child: the system's graphics libraries keep a few
+    // allocations past exit; our own code is checked in-process by the unit tests.
+    std::string cmd = "cd " + Quote(dir.Path().string()) + " && env ASAN_OPTIONS=detect_leaks=0 " +
+                      Quote(Env("LD_BINARY")) + " --headless --data-dir " + Quote((dir / "data").string()) +
+                      " --script " + Quote(script.string()) + " --log " + Quote(log.string()) +
+                      " </dev/null >/dev/null 2>" + Quote(err.string());
+    int raw = std::system(cmd.c_str());
+    int status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    std::string text = ReadFile(log);
+    ASSERT_EQ(status, 0) << ReadFile(err);
+
+    EXPECT_EQ(StepEvents(text), (std::vector<std::string>{"use.sugar", "use.salt", "use.water", "add.egg.1",
+                                                          "add.egg.2", "add.egg.3", "cut.butter", "take.flour",
+                                                          "add.flour", "spoon.mix"}))
+        << text;
+    // No next step is bound yet: the request is refused by the windows controller and the
+    // finished step stays on screen under the overlay (the script's last checks).
+    EXPECT_NE(text.find("[WindowsController] Cannot open window on layer Local: no window named 'HotdogSecond'"),
+              std::string::npos)
+        << text;
+    EXPECT_EQ(text.find("[SceneManager]"), std::string::npos) << text;
+}
+
+}  // namespace
