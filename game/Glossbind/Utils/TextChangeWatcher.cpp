@@ -19,14 +19,22 @@ struct Entry {
     bool alive = true;
 };
 
-std::vector<std::shared_ptr<Entry>>& Entries() {
-    static std::vector<std::shared_ptr<Entry>> entries;
-    return entries;
+struct State {
+    std::vector<std::shared_ptr<Entry>> entries;
+};
+
+// Shared, so that a subscription ended during the program's exit (a context torn down after
+// this file's statics) finds the state gone instead of touching a destroyed vector.
+const std::shared_ptr<State>& GetState() {
+    static const std::shared_ptr<State> state = std::make_shared<State>();
+    return state;
 }
 
-void Drop(const std::shared_ptr<Entry>& e) {
+std::vector<std::shared_ptr<Entry>>& Entries() { return GetState()->entries; }
+
+void Drop(State& state, const std::shared_ptr<Entry>& e) {
     e->alive = false;
-    auto& v = Entries();
+    auto& v = state.entries;
     for (size_t i = 0; i < v.size(); ++i)
         if (v[i] == e) {
             v.erase(v.begin() + static_cast<std::ptrdiff_t>(i));
@@ -51,8 +59,11 @@ engine::Subscription TextChangeWatcher::Watch(engine::Text& text, std::function<
     e->onChange = std::move(onChange);
     Entries().push_back(e);
     std::weak_ptr<Entry> weak = e;
-    return engine::Subscription([weak] {
-        if (auto e = weak.lock()) Drop(e);
+    std::weak_ptr<State> weakState = GetState();
+    return engine::Subscription([weak, weakState] {
+        auto state = weakState.lock();
+        auto e = weak.lock();
+        if (state && e) Drop(*state, e);
     });
 }
 
@@ -62,7 +73,7 @@ void TextChangeWatcher::Poll() {
         if (!e->alive) continue;
         auto* text = static_cast<engine::Text*>(e->text.Get());
         if (!text) {
-            Drop(e);
+            Drop(*GetState(), e);
             continue;
         }
         if (text->text == e->seen) continue;
