@@ -1,6 +1,7 @@
 #pragma once
 // The main menu: the animated play button (a skeleton that is also a button; animation 0 the
 // idle loop, 1 the press) and the parents button.
+#include "Glossbind/ILocalizable.h"
 #include "Tessel/Abstracts/UiView.h"
 #include "engine/skeleton/SkeletonGraphic.h"
 #include "engine/ui/Button.h"
@@ -8,8 +9,10 @@
 
 namespace MiniGames::Ui::Menu {
 
-class MenuView : public Tessel::UiView {
+class MenuView : public Tessel::UiView, public Glossbind::ILocalizable {
 public:
+    using Interfaces = engine::di::InterfaceList<Tessel::IUiView, Glossbind::ILocalizable>;
+
     static constexpr int kIdleAnimation = 0;
     static constexpr int kPressAnimation = 1;
 
@@ -20,6 +23,10 @@ public:
 
     // btnAnimations is the skeleton's ordered animation list.
     void PlayButtonAnimation(int index, bool loop);
+
+    std::vector<Glossbind::LocalizableField> LocalizableFields() const override {
+        return {{"moreGames", moreGames, {"text_moreGames"}}};
+    }
 
 protected:
     void BindElements() override;

@@ -3,14 +3,17 @@
 // 5 hot dog), the two arrows and the home button.
 #include <vector>
 
+#include "Glossbind/ILocalizable.h"
 #include "Tessel/Abstracts/UiView.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 
 namespace MiniGames::Ui::SelectMenuGame {
 
-class SelectMenuView : public Tessel::UiView {
+class SelectMenuView : public Tessel::UiView, public Glossbind::ILocalizable {
 public:
+    using Interfaces = engine::di::InterfaceList<Tessel::IUiView, Glossbind::ILocalizable>;
+
     static constexpr int kDishCount = 6;
 
     std::vector<engine::Button*> buttonGame;  // buttonGame0 .. buttonGame5
@@ -26,6 +29,13 @@ public:
     engine::Text* hotdog = nullptr;
     engine::Text* moreGames = nullptr;
     int count = 1;  // running number of the next game start
+
+    std::vector<Glossbind::LocalizableField> LocalizableFields() const override {
+        return {{"pizza", pizza, {"text_pizza"}},         {"cake", cake, {"text_cake"}},
+                {"cocktail", cocktail, {"text_cocktail"}}, {"icecream", icecream, {"text_icecream"}},
+                {"burger", burger, {"text_burger"}},       {"hotdog", hotdog, {"text_hotdog"}},
+                {"moreGames", moreGames, {"text_moreGames"}}};
+    }
 
 protected:
     void BindElements() override;
