@@ -24,7 +24,8 @@ public:
     engine::Text& OptionText(size_t i) const;
 
     std::vector<Glossbind::LocalizableField> LocalizableFields() const override {
-        return {{"forParents", forParents, {"text_forParents"}}};
+        return {{"forParents", forParents, {"text_forParents"}},
+                {"forParentsText", forParentsText, {"text_forParentsHint"}}};
     }
 
 protected:

@@ -16,10 +16,12 @@ public:
     engine::Button* btnTermsOfUse = nullptr;
     engine::Text* setPrivacyPolicy = nullptr;
     engine::Text* setTermsOfTerms = nullptr;
+    engine::Text* title = nullptr;
 
     std::vector<Glossbind::LocalizableField> LocalizableFields() const override {
         return {{"setPrivacyPolicy", setPrivacyPolicy, {"text_settingsPrivacyPolicy"}},
-                {"setTermsOfTerms", setTermsOfTerms, {"text_settingsTermsOfService"}}};
+                {"setTermsOfTerms", setTermsOfTerms, {"text_settingsTermsOfService"}},
+                {"title", title, {"text_settings"}}};
     }
 
 protected:
@@ -29,6 +31,7 @@ protected:
         btnTermsOfUse = Require<engine::Button>("btnTermsOfUse");
         setPrivacyPolicy = Find<engine::Text>("setPrivacyPolicy");
         setTermsOfTerms = Find<engine::Text>("setTermsOfTerms");
+        title = Find<engine::Text>("title");
     }
 };
 
