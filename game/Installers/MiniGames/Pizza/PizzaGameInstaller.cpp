@@ -1,6 +1,5 @@
 #include "Installers/MiniGames/Pizza/PizzaGameInstaller.h"
 
-#include "Installers/MiniGames/OverlayOnlyStart.h"
 #include "Installers/MiniGames/SharedGameWindows.h"
 #include "MiniGames/Systems/Impls/ProgressBarSystem.h"
 #include "MiniGames/Systems/Impls/TutorialDragSystem.h"
@@ -12,7 +11,7 @@ void PizzaGameInstaller::InstallBindings(engine::di::Container& container) {
     container.BindInterfacesTo<::MiniGames::Systems::ProgressBarSystem>().AsSingle();
     container.BindInterfacesTo<::MiniGames::Systems::TutorialDragSystem>().AsSingle();
     BindSharedGameWindows(container, false);
-    OverlayOnlyStart::Bind(container, Tools::Sounds::GameSounds::GamePlayMusicFirst, 1.0f);
+    // The first step (bound with its view by the UI installer) starts the music and the overlay.
 }
 
 }  // namespace Installers::MiniGames::Pizza

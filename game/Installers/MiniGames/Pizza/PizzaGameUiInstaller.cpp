@@ -2,12 +2,14 @@
 
 #include "Installers/MiniGames/SharedGameWindows.h"
 #include "Installers/ShellTemplates.h"
+#include "MiniGames/Ui/MiniGames/Pizza/PizzaFirst/PizzaFirstBinding.h"
 
 namespace Installers::MiniGames::Pizza {
 
 void PizzaGameUiInstaller::InstallBindings(engine::di::Container& container) {
     engine::NodePtr canvas = InstantiateCanvas(container, kCanvasTemplate, _sceneRoot);
     BindSharedGameViews(container, canvas.get(), false);
+    ::MiniGames::Ui::MiniGames::Pizza::BindPizzaFirst(container, canvas.get());
 }
 
 }  // namespace Installers::MiniGames::Pizza

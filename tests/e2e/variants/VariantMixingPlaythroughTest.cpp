@@ -1,0 +1,129 @@
+// The real binary, headless: from the carousel into each game whose first step is a variant of
+// the mixing step, and through that step with the script's finger verbs only, checking the
+// step's events in the order they come.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "support/TempDir.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string Env(const char* name) {
+    const char* v = std::getenv(name);
+    return v ? v : "";
+}
+
+std::string Quote(const std::string& s) {
+    std::string q = "'";
+    for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return q + "'";
+}
+
+std::string ReadFile(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// The step events of one game ("use.oil" …) in the order the log reports them.
+std::vector<std::string> StepEvents(const std::string& log, const std::string& game) {
+    const std::string prefix = "[AnalyticService] Analytic report: funnel." + game + ".";
+    std::vector<std::string> out;
+    std::istringstream in(log);
+    for (std::string line; std::getline(in, line);)
+        if (line.rfind(prefix, 0) == 0) out.push_back(line.substr(prefix.size()));
+    return out;
+}
+
+// Splash and main menu up to the carousel, which stands on the pizza.
+const char* const kToCarousel =
+        "waituntil window Local Splash 1\n"
+        "wait 4.2\n"
+        "tap Menu/btnPlayAnimation\n"
+        "waituntil window Local SelectMenu 10\n";
+
+// The stirring, once the stirring spoon shows; the step ends under the overlay.
+std::string Stir(const std::string& root) {
+    return "waituntil active " + root + "/spoonSkeleton 4\n"
+           "down " + root + "/spoonSkeleton\n"
+           "circle " + root + "/circleBG 110 8 6\n"
+           "up\n"
+           "wait 1.5\n"
+           "expect window Local GeneralScene\n";
+}
+
+std::string Carry(const std::string& what, const std::string& where) {
+    return "down " + what + "\nmoveby 0 12 0.05\nmove " + where + " 0.4\n";
+}
+
+std::string PizzaScript() {
+    std::string s = kToCarousel;
+    s += "tap SelectMenu/buttonGame0\n"
+         "waituntil active PizzaFirst/oilAnim 5\n";
+    s += Carry("PizzaFirst/oilAnim", "PizzaFirst/Bowl") + "wait 3.5\nup\nwait 0.6\n";
+    s += "expect inactive PizzaFirst/maskWater0\n";
+    s += Carry("PizzaFirst/waterAnim", "PizzaFirst/Bowl") + "wait 3.5\nup\nwait 0.6\n";
+    // Three scoops, each carried into the bowl, poured, and carried out again.
+    s += Carry("PizzaFirst/spoonAnim", "PizzaFirst/Flour") + "wait 1.8\n";
+    for (int scoop = 0; scoop < 3; ++scoop) {
+        if (scoop > 0) s += "move PizzaFirst/Flour 0.4\nwait 1.8\n";
+        s += "move PizzaFirst/Bowl 0.4\nwait 1.5\n";
+    }
+    s += "moveby 0 400 0.3\nup\nwait 0.8\n"
+         "expect inactive PizzaFirst/maskSalt0\n";
+    s += Carry("PizzaFirst/saltAnim", "PizzaFirst/SaltColider") + "wait 0.3\nstrokes 40 14\nup\nwait 0.6\n";
+    s += "expect inactive PizzaFirst/maskShiver0\n";
+    s += Carry("PizzaFirst/shiver", "PizzaFirst/SaltColider") + "wait 0.3\nstrokes 40 14\nup\nwait 0.6\n";
+    return s + Stir("PizzaFirst");
+}
+
+struct Variant {
+    std::string label;
+    std::string game;  // the analytics group of the step's events
+    std::string script;
+    std::vector<std::string> events;
+};
+
+class VariantMixingPlaythrough : public ::testing::TestWithParam<Variant> {};
+
+TEST_P(VariantMixingPlaythrough, FromTheCarouselThroughEveryStage) {
+    if (Env("LD_BINARY").empty() || Env("LD_ASSET_DIR").empty())
+        GTEST_SKIP() << "LD_BINARY and LD_ASSET_DIR name the game and its assets";
+    const Variant& v = GetParam();
+    testsupport::TempDir dir;
+    fs::path script = dir / "play.txt", log = dir / "play.log", err = dir / "play.err";
+    std::ofstream(script) << v.script;
+    // The leak check stays off for the child: the system's graphics libraries keep a few
+    // allocations past exit; our own code is checked in-process by the unit tests.
+    std::string cmd = "cd " + Quote(dir.Path().string()) + " && env ASAN_OPTIONS=detect_leaks=0 " +
+                      Quote(Env("LD_BINARY")) + " --headless --data-dir " + Quote((dir / "data").string()) +
+                      " --script " + Quote(script.string()) + " --log " + Quote(log.string()) +
+                      " </dev/null >/dev/null 2>" + Quote(err.string());
+    int raw = std::system(cmd.c_str());
+    int status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    std::string text = ReadFile(log);
+    ASSERT_EQ(status, 0) << ReadFile(err) << text;
+
+    EXPECT_EQ(StepEvents(text, v.game), v.events) << text;
+    EXPECT_EQ(text.find("[SceneManager]"), std::string::npos) << text;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Games, VariantMixingPlaythrough,
+    ::testing::Values(Variant{"Pizza", "start.game.pizza", PizzaScript(),
+                              {"use.oil", "use.water", "take.flour.1", "add.flour.1", "take.flour.2", "add.flour.2",
+                               "take.flour.3", "add.flour.3", "use.salt", "use.yeast", "spoon.mix"}}),
+    [](const ::testing::TestParamInfo<Variant>& info) { return info.param.label; });
+
+}  // namespace
