@@ -1,4 +1,5 @@
-// The whole step played through its template with a finger, stage by stage.
+// The whole step played through its template with a finger, stage by stage, in each game
+// that has it.
 #include <gtest/gtest.h>
 
 #include "HotdogStepWorld.h"
@@ -6,23 +7,28 @@
 namespace mixingtest {
 namespace {
 
-TEST(HotdogFirstPlaythrough, StartOpensTheStepAndTheOverlayWithMusicAndSelection) {
-    HotdogStepWorld w;
-    EXPECT_EQ(w.opened, (std::vector<std::string>{"MiniGames::Ui::Windows::HotdogFirstWindow",
-                                                  "MiniGames::Ui::Windows::GeneralSceneWindow"}));
+template <class Step>
+class MixingPlaythrough : public ::testing::Test {};
+using Steps = ::testing::Types<HotdogStep, BurgerStep>;
+TYPED_TEST_SUITE(MixingPlaythrough, Steps);
+
+TYPED_TEST(MixingPlaythrough, StartOpensTheStepAndTheOverlayWithMusicAndSelection) {
+    StepWorld<TypeParam> w;
+    EXPECT_EQ(w.opened, (std::vector<std::string>{TypeParam::kWindow, "MiniGames::Ui::Windows::GeneralSceneWindow"}));
     ASSERT_FALSE(w.sounds->calls.empty());
     EXPECT_EQ(w.sounds->calls.front().what, "music");
-    EXPECT_EQ(w.sounds->calls.front().clip, GameSounds::GamePlayMusicSix);
+    EXPECT_EQ(w.sounds->calls.front().clip, TypeParam::kMusic);
     EXPECT_FLOAT_EQ(w.sounds->calls.front().volume, 0.6f);
-    EXPECT_TRUE(w.select->IsHotDog().Value());
+    EXPECT_EQ(w.select->IsHotDog().Value(), (std::is_same_v<TypeParam, HotdogStep>));
+    EXPECT_EQ(w.select->IsBurger().Value(), (std::is_same_v<TypeParam, BurgerStep>));
     EXPECT_FALSE(w.select->IsCake().Value());
     EXPECT_EQ(w.view->startAnim, 7);
     EXPECT_EQ(w.view->endAnim, 8);
     EXPECT_FLOAT_EQ(w.view->scaleFactor, 0.75f);
 }
 
-TEST(HotdogFirstPlaythrough, EveryStageInTurnEndsWithTheNextStepRequested) {
-    HotdogStepWorld w;
+TYPED_TEST(MixingPlaythrough, EveryStageInTurnEndsWithTheNextStepRequested) {
+    StepWorld<TypeParam> w;
     w.DoSugar();
     EXPECT_EQ(w.view->countTutorial, 1);
     w.DoSalt();
@@ -52,7 +58,7 @@ TEST(HotdogFirstPlaythrough, EveryStageInTurnEndsWithTheNextStepRequested) {
               (std::vector<std::string>{"use.sugar", "use.salt", "use.water", "add.egg.1", "add.egg.2", "add.egg.3",
                                         "cut.butter", "take.flour", "add.flour", "spoon.mix"}));
     ASSERT_EQ(w.opened.size(), 4u);
-    EXPECT_EQ(w.opened[2], "HotdogSecond");
+    EXPECT_EQ(w.opened[2], TypeParam::kNext);
     EXPECT_EQ(w.opened[3], "MiniGames::Ui::Windows::GeneralSceneWindow");
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// The hot dog's mixing step built from its real template on a 1920×1080 canvas, with recording
+// A mixing step (the hot dog's, or the burger's under other names) built from its real template on a 1920×1080 canvas, with recording
 // services and a frame loop like the app's (input, fixed physics steps, frame hooks, the tree).
 // A finger is driven in screen pixels at the centres of the step's elements.
 #include <memory>
@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "MiniGames/Service/Impls/SelectMiniGamesService.h"
+#include "MiniGames/Ui/MiniGames/Burger/BurgerFirst/BurgerFirstWindowController.h"
 #include "MiniGames/Ui/MiniGames/Hotdog/HotdogFirst/HotdogFirstWindowController.h"
 #include "Tessel/InstantiateView.h"
 #include "Tessel/Models/EWindowLayer.h"
@@ -26,9 +27,28 @@
 
 namespace mixingtest {
 
-using MiniGames::Ui::MiniGames::Hotdog::HotdogFirstWindowController;
-using MiniGames::Ui::MiniGames::Hotdog::HotdogFirstWindowView;
 using Tools::Sounds::GameSounds;
+
+// The games whose mixing step is this one under other names.
+struct HotdogStep {
+    using Controller = MiniGames::Ui::MiniGames::Hotdog::HotdogFirstWindowController;
+    using View = MiniGames::Ui::MiniGames::Hotdog::HotdogFirstWindowView;
+    static constexpr const char* kTemplate = "HotdogFirst";
+    static constexpr const char* kGame = "start.game.hotdog";
+    static constexpr const char* kWindow = "MiniGames::Ui::Windows::HotdogFirstWindow";
+    static constexpr const char* kNext = "HotdogSecond";
+    static constexpr GameSounds kMusic = GameSounds::GamePlayMusicSix;
+};
+struct BurgerStep {
+    using Controller = MiniGames::Ui::MiniGames::Burger::BurgerFirstWindowController;
+    using View = MiniGames::Ui::MiniGames::Burger::BurgerFirstWindowView;
+    static constexpr const char* kTemplate = "BurgerFirst";
+    static constexpr const char* kGame = "start.game.burger";
+    static constexpr const char* kWindow = "MiniGames::Ui::Windows::BurgerFirstWindow";
+    static constexpr const char* kNext = "SecondBurger";
+    static constexpr GameSounds kMusic = GameSounds::GamePlayMusicFive;
+};
+using Skeleton = engine::SkeletonGraphic;
 
 struct SoundCall {
     std::string what;  // "music", "button", "effect", "pause", "resume", "clear"
@@ -55,18 +75,23 @@ public:
 
 class RecordingAnalytics : public Tools::Analytic::IAnalyticService {
 public:
-    std::vector<std::string> actions;  // the last part of each event
+    explicit RecordingAnalytics(std::string game) : game_(std::move(game)) {}
+    std::vector<std::string> actions;  // the last part of each event of the game
+    std::string game_;
     void SendEventSafe(const Tools::Analytic::EventMessage& e) override {
-        if (e.size() == 3 && e[1] == "start.game.hotdog") actions.push_back(e[2]);
+        if (e.size() == 3 && e[1] == game_) actions.push_back(e[2]);
         else actions.push_back("?");
     }
 };
 
-class HotdogStepWorld {
+template <class Step>
+class StepWorld {
 public:
+    using HotdogFirstWindowController = typename Step::Controller;
+    using HotdogFirstWindowView = typename Step::View;
     static constexpr float kFrame = 1.0f / 60;
 
-    HotdogStepWorld() {
+    StepWorld() {
         canvas.SetScreenSize(1920, 1080);
         engine::Canvas::SetMain(&canvas);
         engine::Input::Reset();
@@ -79,12 +104,12 @@ public:
                 opened.push_back(s.Name ? *s.Name : s.Type->Name());
             });
         view = Tessel::InstantiateView<HotdogFirstWindowView>(
-            container, Tessel::ViewTemplate::Named("HotdogFirst"), &canvas.Root());
+            container, Tessel::ViewTemplate::Named(Step::kTemplate), &canvas.Root());
         controller = std::make_shared<HotdogFirstWindowController>(view, bus, select, analytics, sounds);
         controller->Initialize();
         Frame();
     }
-    ~HotdogStepWorld() {
+    ~StepWorld() {
         controller->Dispose();
         view->GetNode().Destroy();
         engine::DestroyQueue::Flush(0);
@@ -222,12 +247,14 @@ public:
     std::vector<std::string> opened;
     std::shared_ptr<MiniGames::Service::SelectMiniGamesService> select =
         std::make_shared<MiniGames::Service::SelectMiniGamesService>();
-    std::shared_ptr<RecordingAnalytics> analytics = std::make_shared<RecordingAnalytics>();
+    std::shared_ptr<RecordingAnalytics> analytics = std::make_shared<RecordingAnalytics>(Step::kGame);
     std::shared_ptr<RecordingSounds> sounds = std::make_shared<RecordingSounds>();
     std::shared_ptr<HotdogFirstWindowView> view;
     std::shared_ptr<HotdogFirstWindowController> controller;
     engine::Vec2 finger;
     float fixed = 0;
 };
+
+using HotdogStepWorld = StepWorld<HotdogStep>;
 
 }  // namespace mixingtest

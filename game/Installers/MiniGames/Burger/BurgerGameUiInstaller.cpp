@@ -2,12 +2,14 @@
 
 #include "Installers/MiniGames/SharedGameWindows.h"
 #include "Installers/ShellTemplates.h"
+#include "MiniGames/Ui/MiniGames/Burger/BurgerFirst/BurgerFirstBinding.h"
 
 namespace Installers::MiniGames::Burger {
 
 void BurgerGameUiInstaller::InstallBindings(engine::di::Container& container) {
     engine::NodePtr canvas = InstantiateCanvas(container, kCanvasTemplate, _sceneRoot);
     BindSharedGameViews(container, canvas.get(), true);
+    ::MiniGames::Ui::MiniGames::Burger::BindBurgerFirst(container, canvas.get());
 }
 
 }  // namespace Installers::MiniGames::Burger

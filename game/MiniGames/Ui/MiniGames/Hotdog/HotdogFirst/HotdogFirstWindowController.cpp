@@ -88,6 +88,25 @@ void PlayNamed(engine::SkeletonGraphic& skeleton, const AnimationList& animation
 
 engine::Vec2 WorldXY(const Node& node) { return node.WorldPosition(); }
 
+// This frame's vertical movement of every finger that moved, in screen pixels. The touch list
+// is used when it already describes this frame; pointer events are dispatched before the list
+// is rebuilt, so during a drag it may still hold the previous frame, and then the dragging
+// finger's own movement stands in (with multi-touch off it is the only finger there is).
+std::vector<float> FrameStrokes(const engine::PointerEventData& e) {
+    std::vector<float> out;
+    const auto& touches = engine::Input::Touches();
+    bool current = false;
+    for (const engine::Touch& t : touches)
+        if (t.fingerId == e.pointerId && t.position == e.position) current = true;
+    if (!current) {
+        out.push_back(e.delta.y);
+        return out;
+    }
+    for (const engine::Touch& t : touches)
+        if (t.phase == engine::TouchPhase::Moved) out.push_back(t.deltaPosition.y);
+    return out;
+}
+
 }  // namespace
 
 const std::vector<std::string>& HotdogFirstWindowController::HintTriggers() {
@@ -389,10 +408,9 @@ void HotdogFirstWindowController::TouchSugar(const Event& e, engine::Image& imag
     v.isAnimationSugar = true;
     OnDrag(e, image.GetNode());
     if (!v.isAction) return;
-    for (const engine::Touch& touch : engine::Input::Touches()) {
-        if (touch.phase != engine::TouchPhase::Moved) continue;
-        if (touch.deltaPosition.y >= kStrokePixels) v.isSound = false;
-        if (touch.deltaPosition.y > -kStrokePixels) continue;
+    for (float dy : FrameStrokes(e)) {
+        if (dy >= kStrokePixels) v.isSound = false;
+        if (dy > -kStrokePixels) continue;
         if (!v.isSound) {
             _soundService->GameEffectPlay(GameSounds::Shiver, false, 1);
             v.isSound = true;
@@ -432,10 +450,9 @@ void HotdogFirstWindowController::TouchSaltAnim(const Event& e, Skeleton& salt) 
     v.isAnimationSalt = true;
     OnDrag(e, salt.GetNode());
     if (!v.isAction) return;
-    for (const engine::Touch& touch : engine::Input::Touches()) {
-        if (touch.phase != engine::TouchPhase::Moved) continue;
-        if (touch.deltaPosition.y >= kStrokePixels) v.isSound = false;
-        if (touch.deltaPosition.y > -kStrokePixels) continue;
+    for (float dy : FrameStrokes(e)) {
+        if (dy >= kStrokePixels) v.isSound = false;
+        if (dy > -kStrokePixels) continue;
         if (!v.isSound) {
             _soundService->GameEffectPlay(GameSounds::Sugar, false, 1);
             v.isSound = true;
@@ -596,16 +613,16 @@ void HotdogFirstWindowController::ButterInBowl() {
         .OnComplete([this, &butterNode] {
             View->ButterWrapper()->SetActive(true);
             butterNode.SetActive(false);
-            _disposable += engine::OnDragAsObservable(View->HalfButter()->GetNode()).Subscribe([this] {
-                HandlerCutButter();
+            _disposable += engine::OnDragAsObservable(View->HalfButter()->GetNode()).Subscribe([this](const Event& e) {
+                HandlerCutButter(e);
             });
         });
 }
 
-void HotdogFirstWindowController::HandlerCutButter() {
+void HotdogFirstWindowController::HandlerCutButter(const Event& e) {
     auto& v = *View;
-    for (const engine::Touch& touch : engine::Input::Touches()) {
-        if (touch.phase != engine::TouchPhase::Moved || touch.deltaPosition.y > -kStrokePixels) continue;
+    for (float dy : FrameStrokes(e)) {
+        if (dy > -kStrokePixels) continue;
         if (v.isTutorCheese) break;
         SendAction("cut.butter");
         v.isTutorCheese = true;

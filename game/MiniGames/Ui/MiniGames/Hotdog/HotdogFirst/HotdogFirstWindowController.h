@@ -81,7 +81,7 @@ private:
     // Eggs and butter
     void CheckColliderEggs(Skeleton& egg, engine::Node& point, int startAnim, int endAnim);
     void ButterInBowl();
-    void HandlerCutButter();
+    void HandlerCutButter(const Event& e);
 
     // Flour and stirring
     void CheckSpoonOnFlour(Skeleton& spoon);
