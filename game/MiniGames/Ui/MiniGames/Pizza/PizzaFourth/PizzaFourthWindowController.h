@@ -1,0 +1,52 @@
+#pragma once
+// Toppings: the tray items do the dragging themselves; this shows the poured sauce on the pizza
+// and, on next, hands the pizza with everything on it to the oven.
+#include <memory>
+
+#include "MiniGames/Ui/MiniGames/Pizza/PizzaFourth/PizzaFourthWindowView.h"
+#include "Tessel/Abstracts/UiController.h"
+#include "Tools/Analytic/IAnalyticService.h"
+#include "Tools/Sounds/ISoundService.h"
+#include "engine/di/Roles.h"
+#include "engine/di/SignalBus.h"
+#include "engine/reactive/Subscription.h"
+
+namespace MiniGames::Ui::MiniGames::Pizza {
+
+class BakerPizzaView;
+class PizzaThirdWindowView;
+
+class PizzaFourthWindowController : public Tessel::UiController<PizzaFourthWindowView>,
+                                    public engine::di::IInitializable,
+                                    public engine::di::IDisposable {
+public:
+    static constexpr const char* kNameGame = "start.game.pizza";
+
+    PizzaFourthWindowController(std::shared_ptr<PizzaFourthWindowView> view,
+                                std::shared_ptr<engine::di::SignalBus> signalBus,
+                                std::shared_ptr<BakerPizzaView> bakerPizzaView,
+                                std::shared_ptr<PizzaThirdWindowView> pizzaThirdWindowView,
+                                std::shared_ptr<Tools::Analytic::IAnalyticService> analyticService,
+                                std::shared_ptr<Tools::Sounds::ISoundService> soundService);
+
+    void Initialize() override;
+    void Dispose() override;
+
+    void BakerNext();
+    void HandlerBtnTutorialClick();
+    void HandlerBtnTutorialCloseClick();
+
+protected:
+    void OnShow() override;
+
+private:
+    std::shared_ptr<engine::di::SignalBus> _signalBus;
+    std::shared_ptr<BakerPizzaView> _bakerPizzaView;
+    std::shared_ptr<PizzaThirdWindowView> _pizzaThirdWindowView;
+    std::shared_ptr<Tools::Analytic::IAnalyticService> _analyticService;
+    std::shared_ptr<Tools::Sounds::ISoundService> _soundService;
+    engine::SubscriptionSet _disposable;
+    bool _handedOver = false;
+};
+
+}  // namespace MiniGames::Ui::MiniGames::Pizza

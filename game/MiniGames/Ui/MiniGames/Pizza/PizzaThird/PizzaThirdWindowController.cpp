@@ -1,0 +1,190 @@
+#include "MiniGames/Ui/MiniGames/Pizza/PizzaThird/PizzaThirdWindowController.h"
+
+#include <cmath>
+
+#include "MiniGames/Ui/MiniGames/Pizza/PizzaStepHooks.h"
+#include "MiniGames/Ui/Windows/GeneralSceneWindow.h"
+#include "MiniGames/Ui/Windows/PizzaFourthWindow.h"
+#include "Tessel/Signals/SignalExtensions.h"
+#include "Tools/Analytic/AnalyticConstants.h"
+#include "engine/animation/Animator.h"
+#include "engine/input/PointerEvents.h"
+#include "engine/motion/Tweens.h"
+#include "engine/particles/ParticleEmitter.h"
+#include "engine/reactive/UiStreams.h"
+#include "engine/skeleton/SkeletonGraphic.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Scrollbar.h"
+
+namespace MiniGames::Ui::MiniGames::Pizza {
+
+using engine::Ease;
+using Tools::Analytic::AnalyticConstants;
+using Tools::Sounds::GameSounds;
+
+namespace {
+constexpr int kHeld = 0;
+constexpr int kPouring = 1;
+constexpr int kIdle = 2;
+constexpr int kSpreading = 0;
+constexpr int kSpread = 1;
+// Only upward strokes faster than this (screen pixels per drag event) grate.
+constexpr float kStrokePixels = 10;
+constexpr float kGraterStep = 2;
+constexpr float kGraterTravel = 400;
+constexpr float kGraterExitY = 1600;
+const char* const kDough = "Dough";
+
+void SetAlpha(engine::Image& image, float alpha) { image.color = engine::Color{1, 1, 1, alpha}; }
+}  // namespace
+
+std::string PizzaThirdWindowController::SauceOption(const std::string& skin) {
+    const std::string prefix = "sauce_";
+    if (skin.size() <= prefix.size() || skin.compare(0, prefix.size(), prefix) != 0) return "";
+    return skin.substr(prefix.size());
+}
+
+PizzaThirdWindowController::PizzaThirdWindowController(
+    std::shared_ptr<PizzaThirdWindowView> view, std::shared_ptr<engine::di::SignalBus> signalBus,
+    std::shared_ptr<Tools::Analytic::IAnalyticService> analyticService,
+    std::shared_ptr<Tools::Sounds::ISoundService> soundService)
+    : UiController(std::move(view)),
+      _signalBus(std::move(signalBus)),
+      _analyticService(std::move(analyticService)),
+      _soundService(std::move(soundService)) {}
+
+void PizzaThirdWindowController::Initialize() {
+    View->SettingsScaleFactor();
+    engine::Node& grater = View->ScrollbarCheese()->GetNode();
+    View->posCheese = int(grater.anchoredPosition.x);
+    _disposable += engine::OnBeginDragAsObservable(grater).Subscribe([this] { View->CheeseParticle()->Play(); });
+    _disposable +=
+        engine::OnDragAsObservable(grater).Subscribe([this](const engine::PointerEventData& e) { Grating(e); });
+    _disposable += engine::OnEndDragAsObservable(grater).Subscribe([this] { View->CheeseParticle()->Stop(); });
+    for (engine::SkeletonGraphic* bottle : View->AnimSouce()) SubscribeBottle(*bottle);
+    _disposable += engine::OnClickAsObservable(*View->BtnTutorial()).Subscribe([this] { HandlerTutorialBtnClick(); });
+    _disposable +=
+        engine::OnClickAsObservable(*View->BtnTutorialClose()).Subscribe([this] { HandlerTutorialCloseBtnClick(); });
+}
+
+void PizzaThirdWindowController::Dispose() { _disposable.Clear(); }
+
+void PizzaThirdWindowController::SubscribeBottle(engine::SkeletonGraphic& bottle) {
+    engine::SkeletonGraphic* b = &bottle;
+    engine::Node& node = bottle.GetNode();
+    _disposable += engine::OnBeginDragAsObservable(node).Subscribe([this, b] {
+        if (View->isEndSouce) return;
+        _held = b;
+        BeginDragForSkeleton(*b);
+        b->PlayAnimation(kHeld, true);
+        View->nameSouce = b->initialSkinName;
+        engine::SkeletonGraphic& spread = *View->AnimSouceOnFlour();
+        spread.SetSkin(View->nameSouce);
+        spread.SetToSetupPose();
+    });
+    _disposable += engine::OnDragAsObservable(node).Subscribe([this, b](const engine::PointerEventData& e) {
+        if (!View->isEndSouce) OnDrag(e, *b);
+    });
+    _disposable += engine::OnEndDragAsObservable(node).Subscribe([this, b] {
+        if (View->isEndSouce) return;
+        if (_held == b) _held = nullptr;
+        b->PlayAnimation(kIdle, true);
+        EndDrag(*b);
+    });
+    _disposable += OnTrigger(node, TriggerKind::Enter, [this, b](const engine::Contact2D& c) {
+        if (c.otherName != kDough || View->isEndSouce || _held != b) return;
+        View->isEndSouce = true;
+        _held = nullptr;
+        engine::Tweens::MoveAnchored(b->GetNode(), View->PointSouce()->anchoredPosition, 0.5f)
+            .SetEase(Ease::Linear)
+            .OnComplete([this, b] { Pour(*b); });
+    });
+    _disposable += OnTrigger(node, TriggerKind::Exit, [b](const engine::Contact2D& c) {
+        if (c.otherName == kDough) b->PlayAnimation(kIdle, true);
+    });
+}
+
+void PizzaThirdWindowController::BeginDragForSkeleton(engine::SkeletonGraphic& bottle) {
+    bottle.raycastTarget = false;
+    View->startPos = bottle.GetNode().WorldPosition();
+}
+
+void PizzaThirdWindowController::OnDrag(const engine::PointerEventData& e, engine::SkeletonGraphic& bottle) {
+    engine::Node& node = bottle.GetNode();
+    node.anchoredPosition = node.anchoredPosition + e.delta / View->scaleFactor;
+}
+
+void PizzaThirdWindowController::EndDrag(engine::SkeletonGraphic& bottle) {
+    engine::SkeletonGraphic* b = &bottle;
+    engine::Tweens::Move(bottle.GetNode(), View->startPos, 0.5f).SetEase(Ease::Linear).OnComplete([this, b] {
+        if (!View->isEndSouce) b->raycastTarget = true;
+    });
+}
+
+void PizzaThirdWindowController::Pour(engine::SkeletonGraphic& bottle) {
+    engine::SkeletonGraphic* b = &bottle;
+    _soundService->GameEffectPlay(GameSounds::Sauce, false, 1.0f);
+    PlayOnce(bottle, kPouring, [this, b] {
+        b->PlayAnimation(kIdle, true);
+        EndDrag(*b);
+    });
+    _disposable += OnSkeletonEvent(bottle, [this](const std::string& name) { HandlerFlourSouce(name); });
+    PlayOnce(*View->AnimSouceOnFlour(), kSpreading, [this, b] { SauceSpread(*b); });
+}
+
+void PizzaThirdWindowController::HandlerFlourSouce(const std::string& eventName) {
+    if (eventName == "start") View->AnimSouceOnFlour()->SetTimeScale(1);
+}
+
+void PizzaThirdWindowController::SauceSpread(engine::SkeletonGraphic& bottle) {
+    std::string option = SauceOption(bottle.initialSkinName);
+    if (!option.empty())
+        _analyticService->SendEventSafe(AnalyticConstants::ActionTwoOption(kNameGame, "choose.sauce", option));
+    View->AnimSouceOnFlour()->PlayAnimation(kSpread, true);
+    engine::Tweens::MoveAnchored(View->Easter(), View->PointCheeseEraser()->anchoredPosition, 0.5f)
+        .SetEase(Ease::Linear)
+        .OnComplete([this] { View->countTutorial += 1; });
+}
+
+void PizzaThirdWindowController::Grating(const engine::PointerEventData& e) {
+    if (e.delta.y <= kStrokePixels) return;
+    engine::Scrollbar& scrollbar = *View->ScrollbarCheese();
+    engine::Node& grater = scrollbar.GetNode();
+    float x = std::fabs(grater.anchoredPosition.x + kGraterStep);
+    grater.anchoredPosition = {x, grater.anchoredPosition.y};
+    if (x >= kGraterTravel) {
+        View->CheeseParticle()->Stop();
+        scrollbar.interactable = false;
+        engine::Tweens::MoveAnchoredY(View->Easter(), kGraterExitY, 0.5f).SetEase(Ease::Linear).OnComplete([this] {
+            CheeseDone();
+        });
+    }
+    float start = float(View->posCheese);
+    if (x >= 0 && x <= 100) SetAlpha(*View->CheeseOnPizzaFirst(), std::fabs(start - x) / 120);
+    if (x >= 100 && x <= 200) SetAlpha(*View->CheeseOnPizzaHalf(), std::fabs(start - x + 100) / 100);
+    if (x >= 200) SetAlpha(*View->CheeseOnPizza(), std::fabs(start - x + 200) / 200);
+}
+
+void PizzaThirdWindowController::CheeseDone() {
+    if (View->isEndCheese) return;
+    View->isEndCheese = true;
+    _analyticService->SendEventSafe(AnalyticConstants::ActionOneOption(kNameGame, "add.cheese"));
+    Tessel::SignalExtensions::OpenWindow<Windows::PizzaFourthWindow>(*_signalBus, Tessel::EWindowLayer::Local);
+    Tessel::SignalExtensions::OpenWindow<Windows::GeneralSceneWindow>(*_signalBus, Tessel::EWindowLayer::Local);
+}
+
+void PizzaThirdWindowController::HandlerTutorialBtnClick() {
+    _soundService->BtnEffectPlay(GameSounds::BtnClick, false, 1.0f);
+    _analyticService->SendEventSafe(AnalyticConstants::ActionOneOption(kNameGame, "hint.click"));
+    View->WindowTutorial()->SetActive(true);
+    if (View->countTutorial == 0) View->Animator()->SetTrigger("IsSouce");
+    else if (View->countTutorial == 1) View->Animator()->SetTrigger("IsCheese");
+}
+
+void PizzaThirdWindowController::HandlerTutorialCloseBtnClick() {
+    _soundService->BtnEffectPlay(GameSounds::BtnClick, false, 1.0f);
+    View->WindowTutorial()->SetActive(false);
+}
+
+}  // namespace MiniGames::Ui::MiniGames::Pizza

@@ -1,0 +1,61 @@
+#pragma once
+// Sauce and cheese: the first bottle dragged onto the dough pours and the sauce spreads; the
+// grater then slides in, and fast upward strokes move it across the pizza while three cheese
+// layers fade in; when it has travelled far enough it leaves and the toppings step opens.
+#include <memory>
+#include <string>
+
+#include "MiniGames/Ui/MiniGames/Pizza/PizzaThird/PizzaThirdWindowView.h"
+#include "Tessel/Abstracts/UiController.h"
+#include "Tools/Analytic/IAnalyticService.h"
+#include "Tools/Sounds/ISoundService.h"
+#include "engine/di/Roles.h"
+#include "engine/di/SignalBus.h"
+#include "engine/reactive/Subscription.h"
+
+namespace engine {
+struct PointerEventData;
+}
+
+namespace MiniGames::Ui::MiniGames::Pizza {
+
+class PizzaThirdWindowController : public Tessel::UiController<PizzaThirdWindowView>,
+                                   public engine::di::IInitializable,
+                                   public engine::di::IDisposable {
+public:
+    static constexpr const char* kNameGame = "start.game.pizza";
+    // The analytics option of a sauce skin: "sauce_red" → "red"; empty for a skin that is no sauce.
+    static std::string SauceOption(const std::string& skin);
+
+    PizzaThirdWindowController(std::shared_ptr<PizzaThirdWindowView> view,
+                               std::shared_ptr<engine::di::SignalBus> signalBus,
+                               std::shared_ptr<Tools::Analytic::IAnalyticService> analyticService,
+                               std::shared_ptr<Tools::Sounds::ISoundService> soundService);
+
+    void Initialize() override;
+    void Dispose() override;
+
+    void BeginDragForSkeleton(engine::SkeletonGraphic& bottle);
+    void OnDrag(const engine::PointerEventData& e, engine::SkeletonGraphic& bottle);
+    void EndDrag(engine::SkeletonGraphic& bottle);
+    void HandlerFlourSouce(const std::string& eventName);
+    void HandlerTutorialBtnClick();
+    void HandlerTutorialCloseBtnClick();
+
+private:
+    void SubscribeBottle(engine::SkeletonGraphic& bottle);
+    void Pour(engine::SkeletonGraphic& bottle);
+    void SauceSpread(engine::SkeletonGraphic& bottle);
+    void Grating(const engine::PointerEventData& e);
+    void CheeseDone();
+
+    std::shared_ptr<engine::di::SignalBus> _signalBus;
+    std::shared_ptr<Tools::Analytic::IAnalyticService> _analyticService;
+    std::shared_ptr<Tools::Sounds::ISoundService> _soundService;
+    engine::SubscriptionSet _disposable;
+    // The bottle under the finger: only a held bottle can be poured, not one flying back
+    // across the dough.
+    engine::SkeletonGraphic* _held = nullptr;
+};
+
+}  // namespace MiniGames::Ui::MiniGames::Pizza
