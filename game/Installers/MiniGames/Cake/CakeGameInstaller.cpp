@@ -1,6 +1,5 @@
 #include "Installers/MiniGames/Cake/CakeGameInstaller.h"
 
-#include "Installers/MiniGames/OverlayOnlyStart.h"
 #include "Installers/MiniGames/SharedGameWindows.h"
 #include "MiniGames/Service/Impls/SelectMiniGamesService.h"
 #include "MiniGames/Systems/Impls/ProgressBarSystem.h"
@@ -12,7 +11,7 @@ void CakeGameInstaller::InstallBindings(engine::di::Container& container) {
     container.BindInterfacesTo<::MiniGames::Systems::ProgressBarSystem>().AsSingle();
     container.BindInterfacesAndSelfTo<::MiniGames::Service::SelectMiniGamesService>().AsSingle();
     BindSharedGameWindows(container, true);
-    OverlayOnlyStart::Bind(container, Tools::Sounds::GameSounds::GamePlayMusicSecond, 1.0f);
+    // The first step (bound with its view by the UI installer) starts the music and the overlay.
 }
 
 }  // namespace Installers::MiniGames::Cake

@@ -2,12 +2,14 @@
 
 #include "Installers/MiniGames/SharedGameWindows.h"
 #include "Installers/ShellTemplates.h"
+#include "MiniGames/Ui/MiniGames/Cake/CakeFirst/CakeFirstBinding.h"
 
 namespace Installers::MiniGames::Cake {
 
 void CakeGameUiInstaller::InstallBindings(engine::di::Container& container) {
     engine::NodePtr canvas = InstantiateCanvas(container, kCanvasTemplate, _sceneRoot);
     BindSharedGameViews(container, canvas.get(), true);
+    ::MiniGames::Ui::MiniGames::Cake::BindCakeFirst(container, canvas.get());
 }
 
 }  // namespace Installers::MiniGames::Cake

@@ -1,0 +1,762 @@
+#include "MiniGames/Ui/MiniGames/Cake/CakeFirst/FirstCakeWindowController.h"
+
+#include <cmath>
+
+#include "MiniGames/Ui/Windows/EWindow.h"
+#include "MiniGames/Ui/Windows/GeneralSceneWindow.h"
+#include "MiniGames/Ui/Windows/CakeFirstWindow.h"
+#include "Tessel/Signals/SignalExtensions.h"
+#include "Tools/Analytic/AnalyticConstants.h"
+#include "engine/animation/Animator.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/motion/Tweens.h"
+#include "engine/particles/ParticleEmitter.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/reactive/UiStreams.h"
+#include "engine/skeleton/SkeletonGraphic.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+
+namespace MiniGames::Ui::MiniGames::Cake {
+
+using engine::Ease;
+using engine::Node;
+using engine::Tweens::Move;
+using engine::Tweens::MoveAnchored;
+using Tools::Analytic::AnalyticConstants;
+using Tools::Sounds::GameSounds;
+
+namespace {
+
+// A stroke of the finger counts when it moves at least this far in one frame (screen pixels).
+constexpr float kStrokePixels = 20.0f;
+// Shake progress per second of stroke frames; a stage needs kShakeDone.
+constexpr float kShakeRate = 10.0f;
+constexpr float kShakeDone = 2.0f;
+constexpr float kReturnSeconds = 0.5f;
+
+enum class Trigger { Enter, Exit };
+
+// A trigger listener on the node's collider, removed when the subscription ends (if the node
+// still exists by then).
+engine::Subscription OnTrigger(Node& node, Trigger kind, std::function<void(const engine::Contact2D&)> handler) {
+    auto* collider = node.GetComponent<engine::Collider2D>();
+    if (!collider) throw std::runtime_error("[FirstCakeWindowController] " + node.Name() + " has no collider");
+    int id = kind == Trigger::Enter ? collider->OnTriggerEnter(std::move(handler))
+                                    : collider->OnTriggerExit(std::move(handler));
+    engine::NodeWeak weak = node.SharedFromThis();
+    return engine::Subscription([weak, id] {
+        if (auto n = weak.lock())
+            if (auto* c = n->GetComponent<engine::Collider2D>()) c->RemoveListener(id);
+    });
+}
+
+// Named events of a skeleton, for as long as the subscription lives.
+engine::Subscription OnSkeletonEvent(engine::SkeletonGraphic& skeleton, std::function<void(const std::string&)> fn) {
+    int id = skeleton.OnEvent(std::move(fn));
+    engine::NodeWeak weak = skeleton.GetNode().SharedFromThis();
+    engine::SkeletonGraphic* raw = &skeleton;
+    return engine::Subscription([weak, raw, id] {
+        if (auto n = weak.lock()) raw->RemoveListener(id);
+    });
+}
+
+// Plays `first` once, then `then` looping, unless something else was started meanwhile.
+void PlayThenLoop(engine::SkeletonGraphic& skeleton, int first, int then) {
+    auto entry = skeleton.PlayAnimation(first, false);
+    if (!entry) return;
+    engine::SkeletonGraphic* raw = &skeleton;
+    entry->onComplete = [raw, then] { raw->PlayAnimation(then, true); };
+}
+
+// Plays an entry once and runs `done` when it completes (not when it is replaced).
+void PlayOnce(engine::SkeletonGraphic& skeleton, int index, std::function<void()> done) {
+    auto entry = skeleton.PlayAnimation(index, false);
+    if (entry) entry->onComplete = std::move(done);
+}
+
+void PlayNamed(engine::SkeletonGraphic& skeleton, const AnimationList& animations, int value, bool loop) {
+    if (value < 0 || value >= int(animations.size())) {
+        engine::Log::Error("FirstCakeWindowController", "no animation " + std::to_string(value) + " in the list");
+        return;
+    }
+    skeleton.Animation().SetAnimation(animations[size_t(value)], loop);
+}
+
+engine::Vec2 WorldXY(const Node& node) { return node.WorldPosition(); }
+
+// This frame's vertical movement of every finger that moved, in screen pixels. The touch list
+// is used when it already describes this frame; pointer events are dispatched before the list
+// is rebuilt, so during a drag it may still hold the previous frame, and then the dragging
+// finger's own movement stands in (with multi-touch off it is the only finger there is).
+std::vector<float> FrameStrokes(const engine::PointerEventData& e) {
+    std::vector<float> out;
+    const auto& touches = engine::Input::Touches();
+    bool current = false;
+    for (const engine::Touch& t : touches)
+        if (t.fingerId == e.pointerId && t.position == e.position) current = true;
+    if (!current) {
+        out.push_back(e.delta.y);
+        return out;
+    }
+    for (const engine::Touch& t : touches)
+        if (t.phase == engine::TouchPhase::Moved) out.push_back(t.deltaPosition.y);
+    return out;
+}
+
+}  // namespace
+
+const std::vector<std::string>& FirstCakeWindowController::HintTriggers() {
+    static const std::vector<std::string> triggers = {"IsSugar",  "IsSalt",       "IsMilk",  "IsEggs",
+                                                      "IsButter", "IsSpoonFlour", "IsSpoon", "IsSpoonBowl"};
+    return triggers;
+}
+
+FirstCakeWindowController::FirstCakeWindowController(
+    std::shared_ptr<FirstCakeWindowView> view, std::shared_ptr<engine::di::SignalBus> signalBus,
+    std::shared_ptr<Service::ISelectMiniGamesService> selectMiniGamesService,
+    std::shared_ptr<Tools::Analytic::IAnalyticService> analyticService,
+    std::shared_ptr<Tools::Sounds::ISoundService> soundService)
+    : UiController(std::move(view)),
+      _signalBus(std::move(signalBus)),
+      _selectMiniGamesService(std::move(selectMiniGamesService)),
+      _analyticService(std::move(analyticService)),
+      _soundService(std::move(soundService)) {}
+
+void FirstCakeWindowController::Initialize() {
+    _selectMiniGamesService->ResetSelect(false);
+    _selectMiniGamesService->SelectCake(true);
+    Tessel::SignalExtensions::OpenWindow<Windows::CakeFirstWindow>(*_signalBus, Tessel::EWindowLayer::Local);
+    Tessel::SignalExtensions::OpenWindow<Windows::GeneralSceneWindow>(*_signalBus, Tessel::EWindowLayer::Local);
+    _soundService->MusicPlay(GameSounds::GamePlayMusicSecond, true, 1.0f);
+    View->SettingsScaleFactor();
+    View->startAnim = 7;
+    View->endAnim = 8;
+    View->startPosSpoon = View->SpoonSkeleton()->GetNode().anchoredPosition;
+    Subscribe();
+}
+
+void FirstCakeWindowController::Dispose() {
+    _fullHalf.Dispose();
+    _fullStartMilk.Dispose();
+    _halfStartMilk.Dispose();
+    _fullEndMilk.Dispose();
+    _disposable.Clear();
+}
+
+void FirstCakeWindowController::SendAction(const std::string& name) {
+    _analyticService->SendEventSafe(AnalyticConstants::ActionOneOption(kNameGame, name));
+}
+
+void FirstCakeWindowController::Subscribe() {
+    auto& v = *View;
+    Skeleton& jug = *v.MilkAnim();
+    Node& jugNode = jug.GetNode();
+    _disposable += engine::OnBeginDragAsObservable(jugNode).Subscribe([this, &jug] {
+        View->isMilkEnd = false;
+        BeginDragForSkeleton(jug);
+        View->valueBowlAnim = 4;
+    });
+    _disposable += engine::OnDragAsObservable(jugNode).Subscribe([this, &jug](const Event& e) { RotationMilk(e, jug); });
+    _disposable += engine::OnEndDragAsObservable(jugNode).Subscribe([this, &jug] {
+        if (!View->isAnimation && !View->isMilkEnd) StopRotateMilk(jug);
+    });
+    _disposable += OnTrigger(jugNode, Trigger::Enter, [this, &jug](const engine::Contact2D& c) {
+        if (c.otherName != "Bowl") return;
+        View->isAction = true;
+        CheckColliderMilkEvent(jug, View->MaskEggs(), View->MilkAnimations(), 2, *View->MilkPoint());
+    });
+    _disposable += engine::OnPointerDownAsObservable(jugNode).Subscribe([this] { View->isPointerMilk = false; });
+    _disposable += engine::OnPointerUpAsObservable(jugNode).Subscribe([this] { View->isPointerMilk = true; });
+
+    Skeleton& spoon = *v.SpoonAnim();
+    Node& spoonNode = spoon.GetNode();
+    // The cake's spoon is picked up like any skeletal element.
+    _disposable += engine::OnBeginDragAsObservable(spoonNode).Subscribe([this, &spoon] { BeginDragForSkeleton(spoon); });
+    _disposable +=
+        engine::OnDragAsObservable(spoonNode).Subscribe([this, &spoon](const Event& e) { FillingFlour(e, spoon); });
+    _disposable += engine::OnEndDragAsObservable(spoonNode).Subscribe([this, &spoon] { StopAnimationSpoon(spoon); });
+    _disposable += OnTrigger(spoonNode, Trigger::Enter, [this, &spoon](const engine::Contact2D& c) {
+        if (View->takeFlour && c.otherName == "Flour") CheckSpoonOnFlour(spoon);
+        if (c.otherName == "Bowl" && !View->activeAnimSpoon) SpoonEntersBowl(spoon);
+    });
+    _disposable += OnTrigger(spoonNode, Trigger::Exit, [this, &spoon](const engine::Contact2D& c) {
+        if (c.otherName == "Bowl") SpoonLeavesBowl(spoon);
+    });
+    _disposable += engine::OnPointerDownAsObservable(spoonNode).Subscribe([this] { View->isPointerSpoon = true; });
+    _disposable += engine::OnPointerUpAsObservable(spoonNode).Subscribe([this] { View->isPointerSpoon = false; });
+
+    Skeleton& salt = *v.SaltAnim();
+    Node& saltNode = salt.GetNode();
+    _disposable += engine::OnBeginDragAsObservable(saltNode).Subscribe([this, &salt] { BeginDragForSkeleton(salt); });
+    _disposable +=
+        engine::OnDragAsObservable(saltNode).Subscribe([this, &salt](const Event& e) { TouchSaltAnim(e, salt); });
+    _disposable += engine::OnEndDragAsObservable(saltNode).Subscribe([this, &salt] {
+        EndDrag(salt);
+        salt.PlayAnimation(0, true);
+    });
+    _disposable += OnTrigger(saltNode, Trigger::Enter, [this, &salt](const engine::Contact2D& c) {
+        if (c.otherName != "SaltColider") return;
+        View->isAction = true;
+        PlayThenLoop(salt, 3, 1);
+    });
+    _disposable += OnTrigger(saltNode, Trigger::Exit, [this, &salt](const engine::Contact2D& c) {
+        if (c.otherName != "SaltColider") return;
+        _soundService->GameEffectPlay(GameSounds::Sugar, false, 0);
+        View->isAction = false;
+        salt.PlayAnimation(0, true);
+    });
+
+    engine::Image& sugar = *v.Sugar();
+    engine::ParticleEmitter& particle = *v.SugarParticle();
+    Node& sugarNode = sugar.GetNode();
+    _disposable += engine::OnBeginDragAsObservable(sugarNode).Subscribe(
+        [this, &sugar, &particle] { ParticleSugar(particle, sugar); });
+    _disposable += engine::OnDragAsObservable(sugarNode).Subscribe(
+        [this, &sugar, &particle](const Event& e) { TouchSugar(e, sugar, particle); });
+    _disposable += engine::OnEndDragAsObservable(sugarNode).Subscribe(
+        [this, &sugar, &particle] { StopParticleSugar(particle, sugar); });
+    // Only the bowl's two zones count (shaking over another ingredient puts nothing in the
+    // bowl), and leaving one of them while still over the other keeps the shaker over the bowl.
+    auto overBowl = [](const engine::Contact2D& c) { return c.otherName == "Bowl" || c.otherName == "SaltColider"; };
+    auto zones = std::make_shared<int>(0);
+    _disposable += OnTrigger(sugarNode, Trigger::Enter, [this, overBowl, zones](const engine::Contact2D& c) {
+        if (!overBowl(c)) return;
+        ++*zones;
+        View->isAction = true;
+    });
+    _disposable += OnTrigger(sugarNode, Trigger::Exit, [this, overBowl, zones](const engine::Contact2D& c) {
+        if (!overBowl(c) || --*zones > 0) return;
+        *zones = 0;
+        View->isAction = false;
+        _soundService->GameEffectPlay(GameSounds::Sugar, false, 0);
+    });
+
+    engine::Image& butter = *v.Butter();
+    Node& butterNode = butter.GetNode();
+    _disposable += engine::OnBeginDragAsObservable(butterNode).Subscribe([this, &butter] { BeginDrag(butter); });
+    _disposable += engine::OnDragAsObservable(butterNode).Subscribe(
+        [this, &butterNode](const Event& e) { OnDrag(e, butterNode); });
+    _disposable += engine::OnEndDragAsObservable(butterNode).Subscribe([this, &butter] {
+        if (!View->isButter) EndDrag(butter);
+    });
+    _disposable += OnTrigger(butterNode, Trigger::Enter, [this](const engine::Contact2D& c) {
+        if (c.otherName == "Bowl") ButterInBowl();
+    });
+
+    engine::Image& stirSpoon = *v.SpoonSkeleton();
+    Node& stirNode = stirSpoon.GetNode();
+    _disposable += engine::OnDragAsObservable(stirNode).Subscribe([this, &stirSpoon](const Event& e) {
+        if (!View->isDragSpoon) OnDragCollider(e, stirSpoon);
+    });
+    _disposable += engine::OnEndDragAsObservable(stirNode).Subscribe([this, &stirSpoon] {
+        if (!View->isDragSpoon) OnEndDragCollider(stirSpoon);
+    });
+
+    for (Skeleton* egg : v.EggsAnim()) {
+        Node& eggNode = egg->GetNode();
+        _disposable += engine::OnBeginDragAsObservable(eggNode).Subscribe([this, egg] { BeginDragForSkeleton(*egg); });
+        _disposable += engine::OnDragAsObservable(eggNode).Subscribe([this, &eggNode](const Event& e) {
+            if (!View->isAnimationEgg) OnDrag(e, eggNode);
+        });
+        _disposable += engine::OnEndDragAsObservable(eggNode).Subscribe([this, egg] {
+            if (!View->isAnimation && !View->isAnimationEgg) EndDrag(*egg);
+        });
+        _disposable += OnTrigger(eggNode, Trigger::Enter, [this, egg](const engine::Contact2D& c) {
+            if (c.otherName != "Bowl") return;
+            View->isAction = true;
+            CheckColliderEggs(*egg, *View->EggsPoint(), View->startAnim, View->endAnim);
+        });
+    }
+
+    _disposable += engine::OnClickAsObservable(*v.BtnTutorial()).Subscribe([this] { HandlerTutorialBtnClick(); });
+    _disposable += engine::OnClickAsObservable(*v.CloseTutorial()).Subscribe([this] { HandlerTutorialCloseBtnClick(); });
+}
+
+// ---- stage end and hint ------------------------------------------------------------------
+
+void FirstCakeWindowController::OffMaskNextStage(Skeleton* anim, const std::vector<Node*>& masks,
+                                                   const AnimationList& animations, int value) {
+    View->countTutorial += 1;
+    for (Node* mask : masks) {
+        if (!mask->IsActiveSelf()) continue;
+        // The lock is gone at once; a copy of it lifts and fades as a small flourish.
+        if (Node* parent = mask->Parent()) {
+            engine::NodePtr ghost = mask->Clone();
+            ghost->SetName(mask->Name() + "Lift");
+            if (auto* g = ghost->GetComponent<engine::Graphic>()) {
+                g->raycastTarget = false;
+                engine::Tweens::Fade(*g, 0, 0.35f).SetEase(Ease::InQuad);
+            }
+            parent->AddChild(ghost);
+            ghost->SetSiblingIndex(mask->SiblingIndex() + 1);
+            engine::Tweens::Scale(ghost, 1.25f, 0.35f).SetEase(Ease::OutBack);
+            engine::Tweens::MoveAnchoredY(ghost, ghost->anchoredPosition.y + 60, 0.35f);
+            ghost->Destroy(0.4f);
+        }
+        mask->SetActive(false);
+    }
+    if (anim) {
+        anim->raycastTarget = false;
+        PlayNamed(*anim, animations, value, true);
+    }
+}
+
+void FirstCakeWindowController::HandlerTutorialBtnClick() {
+    _soundService->BtnEffectPlay(GameSounds::BtnClick, false, 1.0f);
+    View->BtnTutorial()->SetEnabled(false);
+    SendAction("hint.click");
+    View->WindowTutorial()->SetActive(true);
+    const auto& triggers = HintTriggers();
+    int stage = View->countTutorial;
+    if (stage >= 0 && stage < int(triggers.size())) View->Animator()->SetTrigger(triggers[size_t(stage)]);
+}
+
+void FirstCakeWindowController::HandlerTutorialCloseBtnClick() {
+    _soundService->BtnEffectPlay(GameSounds::BtnClick, false, 1.0f);
+    View->BtnTutorial()->SetEnabled(true);
+    View->WindowTutorial()->SetActive(false);
+}
+
+// ---- common gestures ---------------------------------------------------------------------
+
+void FirstCakeWindowController::ParticleSugar(engine::ParticleEmitter& particle, engine::Image& image) {
+    particle.GetNode().SetActive(true);
+    BeginDrag(image);
+}
+
+void FirstCakeWindowController::BeginDrag(engine::Image& image) {
+    image.raycastTarget = false;
+    image.GetNode().SetAsLastSibling();
+    View->startPos = WorldXY(image.GetNode());
+}
+
+void FirstCakeWindowController::BeginDragForSkeleton(Skeleton& anim) {
+    anim.raycastTarget = false;
+    anim.GetNode().SetAsLastSibling();
+    View->startPos = WorldXY(anim.GetNode());
+}
+
+void FirstCakeWindowController::OnDrag(const Event& e, Node& node) {
+    node.anchoredPosition = node.anchoredPosition + e.delta / View->scaleFactor;
+}
+
+void FirstCakeWindowController::EndDrag(engine::Image& image) {
+    engine::Image* raw = &image;
+    Move(image.GetNode(), View->startPos, kReturnSeconds).SetEase(Ease::Linear).OnComplete([raw] {
+        raw->raycastTarget = true;
+    });
+}
+
+void FirstCakeWindowController::EndDrag(Skeleton& anim) {
+    Skeleton* raw = &anim;
+    if (View->isSpoonChecked) {
+        View->isSpoonChecked = false;
+        Move(anim.GetNode(), View->startPos, kReturnSeconds).SetEase(Ease::Linear).OnComplete([this, raw] {
+            SpoonFinalReturn(*raw);
+        });
+        return;
+    }
+    Move(anim.GetNode(), View->startPos, kReturnSeconds).SetEase(Ease::Linear).OnComplete([this, raw] {
+        if (!View->isSpoonEnd) raw->raycastTarget = true;
+    });
+}
+
+void FirstCakeWindowController::EndDragMilk(Skeleton& anim) {
+    Skeleton* raw = &anim;
+    Move(anim.GetNode(), View->startPos, kReturnSeconds).SetEase(Ease::Linear).OnComplete([this, raw] {
+        if (!View->isMilkEnd) raw->raycastTarget = true;
+    });
+}
+
+void FirstCakeWindowController::SpoonFinalReturn(Skeleton& spoon) {
+    spoon.PlayAnimation(0, true);
+    Skeleton& bowl = *View->BowlAnim();
+    bowl.PlayAnimation(16, false);
+    _disposable += OnSkeletonEvent(bowl, [this](const std::string& name) { HandlerEventStart(name); });
+    spoon.raycastTarget = false;
+    View->isSpoonEnd = true;
+}
+
+void FirstCakeWindowController::StopParticleSugar(engine::ParticleEmitter& particle, engine::Image& image) {
+    particle.Stop();
+    particle.GetNode().SetActive(false);
+    EndDrag(image);
+    engine::Tweens::Rotate(image.GetNode(), {0, 0, 0}, 0.3f).SetEase(Ease::Linear);
+}
+
+// ---- sugar and salt ----------------------------------------------------------------------
+
+void FirstCakeWindowController::TouchSugar(const Event& e, engine::Image& image, engine::ParticleEmitter& particle) {
+    auto& v = *View;
+    if (v.isSugar) return;
+    Skeleton& bowl = *v.BowlAnim();
+    if (!v.isAnimationSugar) {
+        bowl.PlayAnimation(0, false);
+        bowl.SetTimeScale(0);
+    }
+    v.isAnimationSugar = true;
+    OnDrag(e, image.GetNode());
+    if (!v.isAction) return;
+    for (float dy : FrameStrokes(e)) {
+        if (dy >= kStrokePixels) v.isSound = false;
+        if (dy > -kStrokePixels) continue;
+        if (!v.isSound) {
+            _soundService->GameEffectPlay(GameSounds::Shiver, false, 1);
+            v.isSound = true;
+        }
+        v.countSugar += kShakeRate * engine::Time::deltaTime;
+        bowl.SetTimeScale(1);
+        particle.Play();
+        if (v.countSugar >= kShakeDone) {
+            if (v.isTutorShiver) break;
+            FinishSugar();
+        }
+    }
+}
+
+void FirstCakeWindowController::FinishSugar() {
+    auto& v = *View;
+    SendAction("use.sugar");
+    v.isTutorShiver = true;
+    v.SugarParticle()->Stop();
+    v.BowlAnim()->PlayAnimation(1, true);
+    v.SugarParticle()->GetNode().SetActive(false);
+    EndDrag(*v.Sugar());
+    OffMaskNextStage(nullptr, v.MaskSalt(), v.AnimationsSalt(), 0);
+    v.SaltAnim()->raycastTarget = true;
+    v.Sugar()->raycastTarget = false;
+    v.isSugar = true;
+}
+
+void FirstCakeWindowController::TouchSaltAnim(const Event& e, Skeleton& salt) {
+    auto& v = *View;
+    if (v.isSalt) return;
+    Skeleton& bowl = *v.BowlAnim();
+    if (!v.isAnimationSalt) {
+        bowl.PlayAnimation(2, false);
+        bowl.SetTimeScale(0);
+    }
+    v.isAnimationSalt = true;
+    OnDrag(e, salt.GetNode());
+    if (!v.isAction) return;
+    for (float dy : FrameStrokes(e)) {
+        if (dy >= kStrokePixels) v.isSound = false;
+        if (dy > -kStrokePixels) continue;
+        if (!v.isSound) {
+            _soundService->GameEffectPlay(GameSounds::Sugar, false, 1);
+            v.isSound = true;
+        }
+        v.countSalt += kShakeRate * engine::Time::deltaTime;
+        bowl.SetTimeScale(1);
+        // The end of a shake keeps the rest of the burst silent, even after an upward stroke.
+        Skeleton* saltPtr = &salt;
+        PlayOnce(salt, 2, [this, saltPtr] {
+            View->isSound = true;
+            saltPtr->PlayAnimation(1, true);
+        });
+        if (v.countSalt >= kShakeDone) {
+            if (v.isTutorSalt) break;
+            FinishSalt();
+        }
+    }
+}
+
+void FirstCakeWindowController::FinishSalt() {
+    auto& v = *View;
+    Skeleton& salt = *v.SaltAnim();
+    SendAction("use.salt");
+    v.isTutorSalt = true;
+    v.BowlAnim()->PlayAnimation(3, true);
+    salt.PlayAnimation(0, true);
+    EndDrag(salt);
+    // The shaker and the jug have animation lists of their own, so the shaker keeps its idle.
+    OffMaskNextStage(&salt, v.MaskMilk(), v.AnimationsSalt(), 0);
+    salt.raycastTarget = false;
+    v.isSalt = true;
+}
+
+// ---- jug ---------------------------------------------------------------------------------
+
+void FirstCakeWindowController::CheckColliderMilkEvent(Skeleton& jug, const std::vector<Node*>& masks,
+                                                         const AnimationList& animations, int value, Node& point) {
+    auto& v = *View;
+    if (!v.isAction) return;
+    if (v.isEventHalf) {
+        _soundService->GameEffectPlay(GameSounds::Water, false, 1);
+        _halfStartMilk = OnSkeletonEvent(jug, [this](const std::string& n) { HandlerEventHalfStartMilk(n); });
+        _fullEndMilk = OnSkeletonEvent(jug, [this](const std::string& n) { HandlerEventFullEndMilk(n); });
+        jug.PlayAnimation(4, false);
+        MoveAnchored(jug.GetNode(), point.anchoredPosition, 0.5f);
+    } else {
+        _soundService->GameEffectPlay(GameSounds::WaterLong, false, 1);
+        v.animMilk = &jug;
+        v.maskOff = masks;
+        v.animations = animations;
+        v.value = value;
+        _fullHalf = OnSkeletonEvent(jug, [this](const std::string& n) { HandlerEventFullHalf(n); });
+        _fullStartMilk = OnSkeletonEvent(jug, [this](const std::string& n) { HandlerEventFullStartMilk(n); });
+        _fullEndMilk = OnSkeletonEvent(jug, [this](const std::string& n) { HandlerEventFullEndMilk(n); });
+        MoveAnchored(jug.GetNode(), point.anchoredPosition, 0.5f);
+        jug.PlayAnimation(3, false);
+    }
+    v.isAnimation = true;
+}
+
+void FirstCakeWindowController::RotationMilk(const Event& e, Skeleton& jug) {
+    // A poured-out jug stays where it went back to, even under a finger that is still down.
+    if (View->isAnimation || View->isMilkEnd) return;
+    OnDrag(e, jug.GetNode());
+}
+
+void FirstCakeWindowController::StopRotateMilk(Skeleton& jug) {
+    EndDragMilk(jug);
+    engine::Tweens::Rotate(jug.GetNode(), {0, 0, 0}, 0.5f).SetEase(Ease::Linear);
+}
+
+void FirstCakeWindowController::HandlerEventFullHalf(const std::string& name) {
+    auto& v = *View;
+    Skeleton& bowl = *v.BowlAnim();
+    bowl.SetTimeScale(1);
+    v.isEventHalf = name == "half";
+    if (!(v.isEventHalf && v.isPointerMilk)) return;
+    _soundService->GameEffectPlay(GameSounds::Water, false, 0);
+    Skeleton* jug = v.animMilk;
+    bowl.SetTimeScale(0);
+    PlayOnce(*jug, 6, [this, jug] {
+        EndDragMilk(*jug);
+        jug->PlayAnimation(1, true);
+        View->isAnimation = false;
+        _fullHalf.Dispose();
+        _fullStartMilk.Dispose();
+        _fullEndMilk.Dispose();
+    });
+}
+
+void FirstCakeWindowController::HandlerEventFullStartMilk(const std::string& name) {
+    if (name != "start" || View->isStartAnimBowl) return;
+    View->BowlAnim()->PlayAnimation(View->valueBowlAnim, false);
+    View->isStartAnimBowl = true;
+}
+
+void FirstCakeWindowController::HandlerEventHalfStartMilk(const std::string& name) {
+    if (name == "start") View->BowlAnim()->SetTimeScale(1);
+}
+
+void FirstCakeWindowController::HandlerEventFullEndMilk(const std::string& name) {
+    auto& v = *View;
+    v.isMilkEnd = name == "end";
+    if (!v.isMilkEnd) return;
+    v.isAnimation = false;
+    _soundService->GameEffectPlay(GameSounds::Water, false, 0);
+    Skeleton* jug = v.animMilk;
+    EndDragMilk(*jug);
+    SendAction("use.milk");
+    OffMaskNextStage(jug, v.maskOff, v.animations, v.value);
+    _fullHalf.Dispose();
+    _fullStartMilk.Dispose();
+    _halfStartMilk.Dispose();
+    _fullEndMilk.Dispose();
+    v.isStartAnimBowl = false;
+    v.isEventHalf = false;
+    jug->GetNode().SetAsFirstSibling();
+}
+
+// ---- eggs and butter ---------------------------------------------------------------------
+
+void FirstCakeWindowController::CheckColliderEggs(Skeleton& egg, Node& point, int startAnim, int endAnim) {
+    auto& v = *View;
+    v.isAnimationEgg = true;
+    if (!v.isAction) return;
+    for (Skeleton* e : v.EggsAnim()) e->raycastTarget = false;
+    egg.SetTimeScale(1.5f);
+    MoveAnchored(egg.GetNode(), point.anchoredPosition, 0.5f);
+    _soundService->GameEffectPlay(GameSounds::Eggs, false, 1);
+    Skeleton* eggPtr = &egg;
+    PlayOnce(egg, 1, [this, eggPtr, startAnim, endAnim] {
+        Node* eggNode = &eggPtr->GetNode();
+        engine::Tweens::Fade(*eggPtr, 0, 2.0f).OnComplete([eggNode] { eggNode->SetActive(false); });
+        View->isAnimation = true;
+        Skeleton& bowl = *View->BowlAnim();
+        bowl.SetTimeScale(3);
+        PlayOnce(bowl, startAnim, [this, eggPtr, endAnim] {
+            auto& v = *View;
+            Skeleton& bowl = *v.BowlAnim();
+            eggPtr->SetTimeScale(1);
+            bowl.SetTimeScale(1);
+            bowl.PlayAnimation(endAnim, false);
+            v.startAnim += 2;
+            v.endAnim += 2;
+            v.countEgg += 1;
+            for (Skeleton* e : v.EggsAnim()) e->raycastTarget = true;
+            SendAction("use.egg." + std::to_string(v.countEgg));
+            v.isAnimationEgg = false;
+            v.isAnimation = false;
+            if (v.endAnim >= 14) OffMaskNextStage(nullptr, v.MaskButter(), {}, 0);
+        });
+    });
+}
+
+void FirstCakeWindowController::ButterInBowl() {
+    auto& v = *View;
+    // Landing twice would cut twice.
+    if (v.isButter) return;
+    v.isButter = true;
+    Node& butterNode = v.Butter()->GetNode();
+    MoveAnchored(butterNode, v.PointButter()->anchoredPosition, 0.5f)
+        .SetEase(Ease::Linear)
+        .OnComplete([this, &butterNode] {
+            View->ButterWrapper()->SetActive(true);
+            butterNode.SetActive(false);
+            _disposable += engine::OnDragAsObservable(View->HalfButter()->GetNode()).Subscribe([this](const Event& e) {
+                HandlerCutButter(e);
+            });
+        });
+}
+
+void FirstCakeWindowController::HandlerCutButter(const Event& e) {
+    auto& v = *View;
+    for (float dy : FrameStrokes(e)) {
+        if (dy > -kStrokePixels) continue;
+        if (v.isTutorCheese) break;
+        SendAction("cut.butter");
+        v.isTutorCheese = true;
+        _soundService->GameEffectPlay(GameSounds::Katana, false, 1);
+        Node& half = v.HalfButter()->GetNode();
+        auto remaining = std::make_shared<int>(3);
+        Node* wrapper = v.ButterWrapper();
+        auto done = [remaining, wrapper] {
+            if (--*remaining == 0) wrapper->SetActive(false);
+        };
+        engine::Tweens::Scale(half, engine::Vec3{0.712f, 0.86f, 0.4f}, 0.3f).SetEase(Ease::Linear).OnComplete(done);
+        engine::Tweens::Rotate(half, {-36.707f, 4.579f, 6.311f}, 0.3f).SetEase(Ease::Linear).OnComplete(done);
+        MoveAnchored(half, {-110, -5.7f}, 0.3f).SetEase(Ease::Linear).OnComplete(done);
+        PlayThenLoop(*v.BowlAnim(), 13, 12);
+        OffMaskNextStage(nullptr, v.MaskSpoonOrFlour(), {}, 0);
+    }
+}
+
+// ---- flour -------------------------------------------------------------------------------
+
+void FirstCakeWindowController::CheckSpoonOnFlour(Skeleton& spoon) {
+    View->isAnimation = true;
+    SendAction("take.flour");
+    spoon.raycastTarget = false;
+    Skeleton* raw = &spoon;
+    MoveAnchored(spoon.GetNode(), View->PointSpoon()->anchoredPosition, 0.5f)
+        .SetEase(Ease::Linear)
+        .OnComplete([this, raw] {
+            raw->raycastTarget = false;
+            _soundService->GameEffectPlay(GameSounds::Spoon, false, 1);
+            PlayOnce(*raw, 1, [this, raw] {
+                auto& v = *View;
+                raw->PlayAnimation(2, true);
+                v.takeFlour = false;
+                v.isAnimation = false;
+                if (!v.isPointerSpoon) EndDrag(*raw);
+                if (!v.isTutorFlour) {
+                    v.isTutorFlour = true;
+                    v.countTutorial += 1;
+                    raw->raycastTarget = true;
+                }
+            });
+        });
+}
+
+void FirstCakeWindowController::SpoonEntersBowl(Skeleton& spoon) {
+    auto& v = *View;
+    v.isAction = true;
+    if (v.takeFlour) return;
+    if (!v.isSpoonAnim) {
+        v.isSpoonAnim = true;
+        PlayThenLoop(*v.BowlAnim(), 14, 15);
+    }
+    Skeleton* raw = &spoon;
+    PlayOnce(spoon, 3, [this, raw] {
+        auto& v = *View;
+        SendAction("add.flour");
+        v.activeAnimSpoon = true;
+        v.isSpoonChecked = true;
+        raw->PlayAnimation(0, true);
+        // The emptied spoon touches nothing any more on its way home and after.
+        if (auto* collider = raw->GetNode().GetComponent<engine::Collider2D>()) collider->SetEnabled(false);
+        EndDrag(*raw);
+        v.countTutorial += 1;
+    });
+}
+
+void FirstCakeWindowController::SpoonLeavesBowl(Skeleton& spoon) {
+    View->isAction = false;
+    if (View->takeFlour || View->activeAnimSpoon) return;
+    spoon.PlayAnimation(2, true);
+}
+
+void FirstCakeWindowController::FillingFlour(const Event& e, Skeleton& spoon) {
+    if (!View->isAnimation && !View->activeAnimSpoon) OnDrag(e, spoon.GetNode());
+}
+
+void FirstCakeWindowController::StopAnimationSpoon(Skeleton& spoon) {
+    if (!View->isAnimation) EndDrag(spoon);
+}
+
+// ---- stirring ----------------------------------------------------------------------------
+
+void FirstCakeWindowController::HandlerEventStart(const std::string& name) {
+    auto& v = *View;
+    Skeleton& bowl = *v.BowlAnim();
+    Node& stirNode = v.SpoonSkeleton()->GetNode();
+    if (name == "start") {
+        _soundService->GameEffectPlay(GameSounds::MixSpoon, false, 1);
+        _soundService->PauseGameEffect();
+        bowl.SetTimeScale(0);
+        PlayOnce(bowl, 17, [this] { FinishStep(); });
+        stirNode.SetActive(true);
+    } else if (name == "resetPos") {
+        v.isDragSpoon = true;
+        Skeleton* bowlPtr = &bowl;
+        MoveAnchored(stirNode, v.startPosSpoon, 0.5f).SetEase(Ease::Linear).OnComplete([bowlPtr] {
+            bowlPtr->SetTimeScale(1);
+        });
+    } else if (name == "finish") {
+        _soundService->GameEffectPlay(GameSounds::None, false, 0);
+        _soundService->StartGameEffect();
+        v.SpoonSkeleton()->raycastTarget = false;
+        stirNode.SetActive(false);
+        bowl.SetTimeScale(1);
+    }
+}
+
+void FirstCakeWindowController::OnDragCollider(const Event& e, engine::Image& spoon) {
+    _soundService->StartGameEffect();
+    Node& circle = *View->CircleBG();
+    engine::Rect rect = circle.LocalRect();
+    if (rect.w <= 0 || rect.h <= 0) return;
+    // Measured from the circle's lower-left corner, whatever its pivot.
+    engine::Vec2 p = engine::Canvas::Main().ScreenToLocal(circle, e.position) - engine::Vec2{rect.x, rect.y};
+    engine::Vec2 u{p.x / rect.w, p.y / rect.h};
+    View->BowlAnim()->SetTimeScale(1);
+    engine::Vec2 dir{2 * u.x - 1, 2 * u.y - 1};
+    float length = std::sqrt(dir.x * dir.x + dir.y * dir.y);
+    if (length > 1) dir = dir / length;
+    View->inputVector = dir;
+    spoon.GetNode().anchoredPosition = {dir.x * rect.w / 2, dir.y * rect.h / 2};
+}
+
+void FirstCakeWindowController::OnEndDragCollider(engine::Image&) {
+    View->BowlAnim()->SetTimeScale(0);
+    _soundService->PauseGameEffect();
+}
+
+void FirstCakeWindowController::FinishStep() {
+    SendAction("spoon.mix");
+    // The next step's window is opened by name: until its scene binds it, the request is
+    // reported by the windows controller and this step stays on screen.
+    Tessel::SignalExtensions::OpenWindow(*_signalBus, std::string(Windows::EWindowName(Windows::EWindow::SecondCake)),
+                                         Tessel::EWindowLayer::Local);
+    Tessel::SignalExtensions::OpenWindow<Windows::GeneralSceneWindow>(*_signalBus, Tessel::EWindowLayer::Local);
+}
+
+}  // namespace MiniGames::Ui::MiniGames::Cake
