@@ -113,7 +113,8 @@ TEST(GameScenes, LoadingRefreshShowsTheScenesDishFillsInOneAndAHalfSecondsAndGoe
         {"Cake", [](auto& s) { s.SelectCake(true); }, "cake"},
         {"HotDog", [](auto& s) { s.SelectHotDog(true); }, "hotdog"},
         {"HotDog", [](auto& s) { s.SelectCake(true), s.SelectHotDog(true); }, "hotdog"},
-        {"Burger", [](auto&) {}, nullptr},
+        // The burger's first step selects the burger when the scene starts; cleared, no flag is set.
+        {"Burger", [](auto& s) { s.ResetSelect(false); }, nullptr},
     };
     for (auto& c : cases) {
         SCOPED_TRACE(c.scene);
