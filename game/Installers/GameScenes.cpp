@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 
+#include "Installers/GameComponents.h"
 #include "Installers/Menu/MenuInstaller.h"
 #include "Installers/Menu/MenuUiInstaller.h"
 #include "Installers/MiniGames/Burger/BurgerGameInstaller.h"
@@ -22,12 +23,10 @@
 #include "Installers/Project/SettingsMonoInstaller.h"
 #include "Installers/Splash/SplashInstaller.h"
 #include "Installers/Splash/SplashUiInstaller.h"
-#include "Glossbind/Installers/LocalizationComponents.h"
 #include "Glossbind/Installers/LocalizationProjectInstaller.h"
 #include "Glossbind/Installers/LocalizationSceneInstaller.h"
 #include "Tessel/TesselInstaller.h"
 #include "engine/di/SceneContexts.h"
-#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Canvas.h"
 
@@ -73,8 +72,7 @@ void RegisterGameScenes() {
 }
 
 void StartGame(engine::Canvas& canvas) {
-    engine::RegisterEngineComponents();
-    Glossbind::LocalizationComponents::Register();
+    RegisterGameComponents();
     engine::Node& persistent = engine::SceneManager::PersistentRoot(canvas);
     auto& project = SceneContexts::Project();
     project.AddInstaller(std::make_shared<Project::ProjectInstaller>(&persistent));

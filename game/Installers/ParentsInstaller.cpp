@@ -6,7 +6,6 @@
 #include "MiniGames/Ui/Windows/ParentsMathWindow.h"
 #include "MiniGames/Ui/Windows/SettingsWindow.h"
 #include "Tessel/UiBindExtensions.h"
-#include "Tools/CrossPromo/CrossPromoAdapter.h"
 #include "Tools/CrossPromo/CrossPromoFeed.h"
 #include "engine/di/SignalBus.h"
 
@@ -28,7 +27,6 @@ void ParentsInstaller::Install(Container& container) {
     container.BindInterfacesTo<Tools::CrossPromo::CrossPromoFeed>().AsSingle().WithFactory([](Container&) {
         return std::make_shared<Tools::CrossPromo::CrossPromoFeed>(Tools::CrossPromo::CrossPromoFeed::FromDevice());
     });
-    Tools::CrossPromo::RegisterCrossPromoComponents();
 }
 
 void ParentsInstaller::InstallUi(Container& container, engine::Node* projectCanvas) {

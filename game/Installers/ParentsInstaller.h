@@ -14,7 +14,7 @@ public:
 
     // ParentsMathWindow and SettingsWindow (single, to their interfaces and themselves), the
     // IMathLock<int>, the settings' link list and the promotion feed; declares the gate
-    // signal unless the bus already has it, and lets templates name "CrossPromoAdapter".
+    // signal unless the bus already has it.
     static void Install(engine::di::Container& container);
     // The gate and settings controllers with their views under the project canvas.
     static void InstallUi(engine::di::Container& container, engine::Node* projectCanvas);

@@ -13,6 +13,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Installers/GameComponents.h"
 #include "engine/render/OffscreenTarget.h"
 #include "engine/render/SpriteCache.h"
 #include "engine/render/SpriteInfo.h"
@@ -35,7 +36,7 @@ namespace {
 
 class ShellAssets : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { RegisterEngineComponents(); }
+    static void SetUpTestSuite() { Installers::RegisterGameComponents(); }
     NodePtr scratch = Node::Create("scratch");
 
     NodePtr Build(const std::string& name) { return Templates::Instantiate(name, *scratch); }
@@ -328,4 +329,26 @@ TEST_F(ShellAssets, CarouselDishesOffTheScreenAreOutOfSight) {
     }
 }
 
+void CollectTypes(const json& j, std::set<std::string>& out) {
+    if (j.is_object()) {
+        if (j.contains("components") && j["components"].is_array())
+            for (const auto& c : j["components"])
+                if (c.contains("type") && c["type"].is_string()) out.insert(c["type"].get<std::string>());
+        for (const auto& [key, value] : j.items()) CollectTypes(value, out);
+    } else if (j.is_array()) {
+        for (const auto& v : j) CollectTypes(v, out);
+    }
+}
+
 }  // namespace
+
+// The game's one registration call knows every component type any shipped template names, so
+// no screen fails to build because its type was registered only in some other start-up path.
+TEST_F(ShellAssets, EveryComponentTypeATemplateNamesIsRegistered) {
+    std::set<std::string> types;
+    for (const std::string& name : FilesIn("templates", ".json"))
+        CollectTypes(Resources::ReadJson("templates/" + name + ".json"), types);
+    ASSERT_TRUE(types.count("CrossPromoAdapter"));
+    for (const std::string& type : types) EXPECT_NE(ComponentRegistry::Find(type), nullptr) << type;
+}
+

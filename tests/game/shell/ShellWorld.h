@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "Glossbind/Installers/LocalizationComponents.h"
 #include "Glossbind/Installers/LocalizationProjectInstaller.h"
+#include "Installers/GameComponents.h"
 #include "Installers/GameScenes.h"
 #include "Installers/Project/ProjectInstaller.h"
 #include "MiniGames/Service/Impls/GameDataService.h"
@@ -90,8 +90,7 @@ public:
         : services_(services) {
         engine::AppServices::SetDataDirectory(data.Path());
         engine::KeyValueStore::ResetMain();
-        engine::RegisterEngineComponents();
-        Glossbind::LocalizationComponents::Register();
+        Installers::RegisterGameComponents();
         engine::SceneManager::Reset();
         engine::Input::Reset();
         engine::Time::Reset();
