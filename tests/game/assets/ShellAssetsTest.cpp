@@ -329,6 +329,24 @@ TEST_F(ShellAssets, CarouselDishesOffTheScreenAreOutOfSight) {
     }
 }
 
+// A node's rect in the coordinates of `frame` (an ancestor), as drawn.
+Rect BoundsIn(const Node& node, const Node& frame) {
+    Affine toFrame = frame.WorldToLocal() * node.LocalToWorld();
+    Rect r = node.LocalRect();
+    Vec2 corners[] = {{r.x, r.y}, {r.x + r.w, r.y}, {r.x, r.y + r.h}, {r.x + r.w, r.y + r.h}};
+    Vec2 lo = toFrame.Apply(corners[0]), hi = lo;
+    for (Vec2 c : corners) {
+        Vec2 p = toFrame.Apply(c);
+        lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
+        hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
+    }
+    return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+}
+
+bool Overlap(const Rect& a, const Rect& b) {
+    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
 void CollectTypes(const json& j, std::set<std::string>& out) {
     if (j.is_object()) {
         if (j.contains("components") && j["components"].is_array())
@@ -352,3 +370,25 @@ TEST_F(ShellAssets, EveryComponentTypeATemplateNamesIsRegistered) {
     for (const std::string& type : types) EXPECT_NE(ComponentRegistry::Find(type), nullptr) << type;
 }
 
+// Every dish takes a side slot at some point: at (+-1100, 120) and half scale, its plate and
+// its caption box stay inside the 2560 units a 16:9 screen shows.
+TEST_F(ShellAssets, SideDishesFitOnA16By9Screen) {
+    scratch->sizeDelta = {2560, 1440};
+    NodePtr root = Build("SelectMenu");
+    for (int i = 0; i < 6; ++i) {
+        Node* dish = root->Find("buttonGame" + std::to_string(i));
+        ASSERT_NE(dish, nullptr);
+        for (float x : {-1100.0f, 1100.0f}) {
+            SCOPED_TRACE("dish " + std::to_string(i) + " at " + std::to_string(int(x)));
+            dish->anchoredPosition = {x, 120};
+            dish->localScale = {0.5f, 0.5f, 0};
+            std::vector<Node*> parts{dish};
+            for (const NodePtr& child : dish->Children()) parts.push_back(child.get());
+            for (Node* part : parts) {
+                Rect r = BoundsIn(*part, *scratch);
+                EXPECT_GE(r.x, -1280.0f) << part->Name();
+                EXPECT_LE(r.x + r.w, 1280.0f) << part->Name();
+            }
+        }
+    }
+}
