@@ -25,6 +25,7 @@
 #include "engine/skeleton/SkeletonGraphic.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RecyclingListView.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 
@@ -368,6 +369,44 @@ TEST_F(ShellAssets, EveryComponentTypeATemplateNamesIsRegistered) {
         CollectTypes(Resources::ReadJson("templates/" + name + ".json"), types);
     ASSERT_TRUE(types.count("CrossPromoAdapter"));
     for (const std::string& type : types) EXPECT_NE(ComponentRegistry::Find(type), nullptr) << type;
+}
+
+// On the main menu and on the settled carousel (dish 0 in the middle, 5 and 1 beside it) no
+// two touch targets overlap, and the promotion strip with its caption covers none of them, on
+// a 16:9 screen, a wide phone and a 4:3 tablet (canvas units at scale factor 1).
+TEST_F(ShellAssets, PromotionStripAndItsCaptionLeaveEveryButtonFree) {
+    const Vec2 screens[] = {{2560, 1440}, {3120, 1440}, {2560, 1920}};
+    for (const char* window : {"Menu", "SelectMenu"}) {
+        for (Vec2 screen : screens) {
+            SCOPED_TRACE(std::string(window) + " " + std::to_string(int(screen.x)) + "x" + std::to_string(int(screen.y)));
+            scratch->sizeDelta = screen;
+            NodePtr root = Build(window);
+            Node* strip = root->Find("crossPromo");
+            ASSERT_NE(strip, nullptr);
+            EXPECT_NE(strip->GetComponent<RecyclingListView>(), nullptr);
+            Node* caption = strip->Find("moreGames");
+            ASSERT_NE(caption, nullptr) << "the caption fades out with the strip only when it rides on it";
+
+            std::vector<Node*> buttons;
+            std::vector<Node*> pending{root.get()};
+            while (!pending.empty()) {
+                Node* node = pending.back();
+                pending.pop_back();
+                for (const NodePtr& child : node->Children()) pending.push_back(child.get());
+                if (node->GetComponent<Button>() && node->IsActiveInHierarchy()) buttons.push_back(node);
+            }
+            Rect screenRect = BoundsIn(*scratch, *scratch);
+            for (size_t i = 0; i < buttons.size(); ++i) {
+                Rect b = BoundsIn(*buttons[i], *scratch);
+                if (!Overlap(b, screenRect)) continue;  // a dish waiting off screen
+                EXPECT_FALSE(Overlap(b, BoundsIn(*strip, *scratch))) << buttons[i]->Name() << " under the strip";
+                EXPECT_FALSE(Overlap(b, BoundsIn(*caption, *scratch))) << buttons[i]->Name() << " under the caption";
+                for (size_t k = i + 1; k < buttons.size(); ++k)
+                    EXPECT_FALSE(Overlap(b, BoundsIn(*buttons[k], *scratch)))
+                        << buttons[i]->Name() << " and " << buttons[k]->Name();
+            }
+        }
+    }
 }
 
 // Every dish takes a side slot at some point: at (+-1100, 120) and half scale, its plate and
