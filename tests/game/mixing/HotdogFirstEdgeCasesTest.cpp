@@ -118,6 +118,23 @@ TEST(HotdogFirstShaking, SaltPlaysItsOwnSoundAndShakeAnimation) {
     EXPECT_FALSE(w.view->SaltAnim()->raycastTarget);
 }
 
+TEST(HotdogFirstShaking, AFinishedShakerPickedUpAgainStaysPut) {
+    HotdogStepWorld w;
+    w.DoSugar();
+    engine::Node& sugar = w.Element("sugar");
+    engine::Vec2 home = sugar.WorldPosition();
+    int shivers = Shivers(w);
+    w.Down("sugar");
+    w.MoveBy({0, 40});
+    w.MoveTo("SaltColider", 0.4f);
+    w.Strokes(40, 6);
+    EXPECT_NEAR(sugar.WorldPosition().x, home.x, 1e-3);
+    EXPECT_NEAR(sugar.WorldPosition().y, home.y, 1e-3);
+    EXPECT_EQ(Shivers(w), shivers);
+    w.Up();
+    EXPECT_EQ(std::count(w.analytics->actions.begin(), w.analytics->actions.end(), "use.sugar"), 1);
+}
+
 // ---- jug -----------------------------------------------------------------------------------
 
 struct JugWorld : HotdogStepWorld {
