@@ -108,6 +108,22 @@ std::string EightStagesScript(const std::string& root, const std::string& carous
     return s + Stir(root);
 }
 
+std::string IcecreamScript() {
+    const std::string r = "IcecreamFirst/";
+    std::string s = kToCarousel;
+    s += "tap SelectMenu/prevButton\nwait 1.1\ntap SelectMenu/prevButton\nwait 1.1\ntap SelectMenu/buttonGame4\n"
+         "waituntil active " + r + "sugar 5\n";
+    s += Carry(r + "sugar", r + "SaltColider") + "strokes 40 14\nup\nwait 0.6\n";
+    s += "expect inactive " + r + "maskVanilla0\n";
+    s += Carry(r + "vanilla", r + "SaltColider") + "wait 0.3\nstrokes 40 14\nup\nwait 0.6\n";
+    s += "expect inactive " + r + "masWater0\n";
+    s += Carry(r + "waterAnim", r + "Bowl") + "wait 3.5\nup\nwait 0.6\n";
+    s += "expect inactive " + r + "maskButter0\n";
+    s += Carry(r + "butter", r + "Bowl") + "up\nwait 0.7\n";
+    s += "swipe " + r + "halfButter 0 -300 0.1\nwait 1.5\n";
+    return s + Stir("IcecreamFirst");
+}
+
 struct Variant {
     std::string label;
     std::string game;  // the analytics group of the step's events
@@ -155,7 +171,9 @@ INSTANTIATE_TEST_SUITE_P(
                                                 "tap SelectMenu/buttonGame2\n",
                                                 "waterAnim", "masWater0"),
                               {"use.sugar", "use.salt", "use.water", "add.egg.1", "add.egg.2", "add.egg.3", "cut.butter",
-                               "take.flour", "add.flour", "spoon.mix"}}),
+                               "take.flour", "add.flour", "spoon.mix"}},
+                      Variant{"Icecream", "start.game.icecream", IcecreamScript(),
+                              {"use.sugar", "use.vanilla", "use.milk", "cut.butter", "spoon.mix"}}),
     [](const ::testing::TestParamInfo<Variant>& info) { return info.param.label; });
 
 }  // namespace

@@ -1,6 +1,5 @@
 #include "Installers/MiniGames/Icecream/IcecreamInstaller.h"
 
-#include "Installers/MiniGames/OverlayOnlyStart.h"
 #include "Installers/MiniGames/SharedGameWindows.h"
 #include "MiniGames/Service/Impls/SelectMiniGamesService.h"
 #include "MiniGames/Systems/Impls/ProgressBarSystem.h"
@@ -12,7 +11,7 @@ void IcecreamInstaller::InstallBindings(engine::di::Container& container) {
     container.BindInterfacesTo<::MiniGames::Systems::ProgressBarSystem>().AsSingle();
     container.BindInterfacesTo<::MiniGames::Service::SelectMiniGamesService>().AsSingle();
     BindSharedGameWindows(container, false);
-    OverlayOnlyStart::Bind(container, Tools::Sounds::GameSounds::GamePlayMusicThird, 0.6f);
+    // The first step (bound with its view by the UI installer) starts the music and the overlay.
 }
 
 }  // namespace Installers::MiniGames::Icecream

@@ -3,6 +3,8 @@
 #include <stdexcept>
 
 #include "engine/core/Log.h"
+#include "engine/input/Input.h"
+#include "engine/input/PointerEvents.h"
 #include "engine/motion/Tweens.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/scene/Node.h"
@@ -51,6 +53,21 @@ void PlayNamed(engine::SkeletonGraphic& skeleton, const std::vector<std::string>
         return;
     }
     skeleton.Animation().SetAnimation(animations[size_t(value)], loop);
+}
+
+std::vector<float> FrameStrokes(const engine::PointerEventData& e) {
+    std::vector<float> out;
+    const auto& touches = engine::Input::Touches();
+    bool current = false;
+    for (const engine::Touch& t : touches)
+        if (t.fingerId == e.pointerId && t.position == e.position) current = true;
+    if (!current) {
+        out.push_back(e.delta.y);
+        return out;
+    }
+    for (const engine::Touch& t : touches)
+        if (t.phase == engine::TouchPhase::Moved) out.push_back(t.deltaPosition.y);
+    return out;
 }
 
 void LiftMasks(const std::vector<engine::Node*>& masks) {

@@ -9,6 +9,7 @@
 #include "engine/reactive/Subscription.h"
 
 namespace engine {
+struct PointerEventData;
 class Node;
 class SkeletonGraphic;
 struct Contact2D;
@@ -37,6 +38,12 @@ void PlayNamed(engine::SkeletonGraphic& skeleton, const std::vector<std::string>
 
 // Deactivates the masks; a copy of each lifts and fades as a small flourish.
 void LiftMasks(const std::vector<engine::Node*>& masks);
+
+// This frame's vertical movement of every finger that moved, in screen pixels. Pointer events
+// are dispatched before the touch list is rebuilt, so during a drag the list may still hold the
+// previous frame; then the dragging finger's own movement stands in (with multi-touch off it is
+// the only finger there is).
+std::vector<float> FrameStrokes(const engine::PointerEventData& e);
 
 // Keeps "over the bowl" true while the shaker is inside any of the bowl's two zones, which
 // overlap: leaving one while still in the other must not count as leaving the bowl.

@@ -10,7 +10,6 @@
 #include "Tools/Analytic/AnalyticConstants.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Time.h"
-#include "engine/input/Input.h"
 #include "engine/motion/Tweens.h"
 #include "engine/particles/ParticleEmitter.h"
 #include "engine/physics/Collider2D.h"
@@ -429,10 +428,9 @@ void PizzaFirstWindowController::TouchSalt(const Event& e, Skeleton& salt) {
     if (v.isSaltEnd) return;
     OnDrag(e, salt.GetNode());
     if (!v.isAction) return;
-    for (const engine::Touch& touch : engine::Input::Touches()) {
-        if (touch.phase != engine::TouchPhase::Moved) continue;
-        if (touch.deltaPosition.y >= kStrokePixels) v.isSugar = false;
-        if (touch.deltaPosition.y > -kStrokePixels) continue;
+    for (float dy : Mixing::FrameStrokes(e)) {
+        if (dy >= kStrokePixels) v.isSugar = false;
+        if (dy > -kStrokePixels) continue;
         if (!v.isSugar) {
             _soundService->GameEffectPlay(GameSounds::Sugar, false, 1);
             v.isSugar = true;
@@ -474,10 +472,9 @@ void PizzaFirstWindowController::TouchSaltOrShiver(const Event& e, engine::Image
     if (v.isShiverEnd) return;
     OnDrag(e, image.GetNode());
     if (!v.isAction) return;
-    for (const engine::Touch& touch : engine::Input::Touches()) {
-        if (touch.phase != engine::TouchPhase::Moved) continue;
-        if (touch.deltaPosition.y >= kStrokePixels) v.isSugar = false;
-        if (touch.deltaPosition.y > -kStrokePixels) continue;
+    for (float dy : Mixing::FrameStrokes(e)) {
+        if (dy >= kStrokePixels) v.isSugar = false;
+        if (dy > -kStrokePixels) continue;
         if (!v.isSugar) {
             _soundService->GameEffectPlay(GameSounds::Shiver, false, 1);
             v.isSugar = true;
