@@ -1,6 +1,7 @@
 #include "engine/input/Input.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "engine/input/EventSystem.h"
 #include "engine/ui/Canvas.h"
@@ -98,6 +99,9 @@ void Input::ProcessFrame(Canvas& canvas) {
         }
     }
 
+    // Finger state and the touch list are settled first and the pointer events sent after,
+    // so that a drag handler reading Touches() sees the frame its event belongs to.
+    std::vector<std::function<void()>> dispatch;
     std::vector<RawEvent> events = Coalesce(s.queue);
     s.queue.clear();
     for (const RawEvent& e : events) {
@@ -108,7 +112,7 @@ void Input::ProcessFrame(Canvas& canvas) {
                 if (f) {  // a second down without an up: treat it as a move
                     f->position = e.position;
                     f->moved = true;
-                    if (!f->ignored) EventSystem::PointerMove(canvas, f->id, e.position);
+                    if (!f->ignored) dispatch.push_back([&canvas, id = f->id, p = e.position] { EventSystem::PointerMove(canvas, id, p); });
                     break;
                 }
                 Finger n;
@@ -117,26 +121,27 @@ void Input::ProcessFrame(Canvas& canvas) {
                 n.began = true;
                 n.ignored = !s.multiTouch && AnotherAcceptedFingerHeld(e.fingerId);
                 s.fingers.push_back(n);
-                if (!n.ignored) EventSystem::PointerDown(canvas, n.id, n.position);
+                if (!n.ignored) dispatch.push_back([&canvas, id = n.id, p = n.position] { EventSystem::PointerDown(canvas, id, p); });
                 break;
             }
             case RawKind::Move:
                 if (!f || f->position == e.position) break;
                 f->position = e.position;
                 f->moved = true;
-                if (!f->ignored) EventSystem::PointerMove(canvas, f->id, e.position);
+                if (!f->ignored) dispatch.push_back([&canvas, id = f->id, p = e.position] { EventSystem::PointerMove(canvas, id, p); });
                 break;
             case RawKind::Up:
                 if (!f) break;
                 f->position = e.position;
                 if (f->began) f->endPending = true;
                 else f->ended = true;
-                if (!f->ignored) EventSystem::PointerUp(canvas, f->id, e.position);
+                if (!f->ignored) dispatch.push_back([&canvas, id = f->id, p = e.position] { EventSystem::PointerUp(canvas, id, p); });
                 break;
         }
     }
     for (auto& f : s.fingers)
-        if (!f.ignored && !f.ended && !f.endPending && !f.moved && !f.began) EventSystem::PointerStay(canvas, f.id);
+        if (!f.ignored && !f.ended && !f.endPending && !f.moved && !f.began)
+            dispatch.push_back([&canvas, id = f.id] { EventSystem::PointerStay(canvas, id); });
 
     s.touches.clear();
     for (auto& f : s.fingers) {
@@ -156,6 +161,8 @@ void Input::ProcessFrame(Canvas& canvas) {
     s.pointerPressed = primary && primary->began;
     s.pointerReleased = primary && primary->ended;
     if (primary) s.pointerPosition = primary->position;
+
+    for (auto& send : dispatch) send();
 }
 
 const std::vector<Touch>& Input::Touches() { return S().touches; }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/input/PointerListener.h"
 #include "support/PointerFixture.h"
 
 using namespace engine;
@@ -118,6 +119,25 @@ TEST(TouchList, ResetForgetsFingersAndQueuedEvents) {
     f.Frame();
     EXPECT_EQ(Input::TouchCount(), 0);
     EXPECT_FALSE(Input::PointerHeld());
+}
+
+TEST(TouchList, PointerHandlersSeeTheTouchListOfTheirOwnFrame) {
+    // Shake detection reads Touches() inside drag handlers: the list must already describe
+    // the frame whose event is being delivered, not the one before.
+    PointerFixture f;
+    auto& box = f.Box("shaker", 0, 0, 500, 500);
+    auto* listener = box.AddComponent<PointerListener>();
+    std::vector<Touch> seenAtDown, seenAtDrag;
+    listener->Add(IPointerHandler::Down, [&](const PointerEventData&) { seenAtDown = Input::Touches(); });
+    listener->Add(IPointerHandler::Drag, [&](const PointerEventData&) { seenAtDrag = Input::Touches(); });
+    f.Down(100, 100);
+    ASSERT_EQ(seenAtDown.size(), 1u);
+    EXPECT_EQ(seenAtDown[0].phase, TouchPhase::Began);
+    f.Move(100, 140);
+    f.Move(100, 110);
+    ASSERT_EQ(seenAtDrag.size(), 1u);
+    EXPECT_EQ(seenAtDrag[0].phase, TouchPhase::Moved);
+    EXPECT_EQ(seenAtDrag[0].deltaPosition, (Vec2{0, -30}));
 }
 
 }  // namespace
