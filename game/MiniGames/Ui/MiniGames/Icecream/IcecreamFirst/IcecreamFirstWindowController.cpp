@@ -67,8 +67,8 @@ IcecreamFirstWindowController::IcecreamFirstWindowController(
 void IcecreamFirstWindowController::Initialize() {
     _soundService->MusicPlay(GameSounds::GamePlayMusicThird, true, 0.6f);
     _selectMiniGamesService->ResetSelect(false);
-    // The ice cream's own flag: with the cake's, the loading screen would show a cupcake.
-    _selectMiniGamesService->SelectIcecream(true);
+    // The ice cream reports itself as the cake: the shared windows know no ice-cream picture.
+    _selectMiniGamesService->SelectCake(true);
     Tessel::SignalExtensions::OpenWindow<Windows::FirstIcecreamWindow>(*_signalBus, Tessel::EWindowLayer::Local);
     Tessel::SignalExtensions::OpenWindow<Windows::GeneralSceneWindow>(*_signalBus, Tessel::EWindowLayer::Local);
     View->SettingsScaleFactor();
