@@ -1,0 +1,288 @@
+#pragma once
+// The pizza scene composed in-process by the game's own installers, with recording sound and
+// analytics, and a frame loop like the app's (input, fixed physics steps, frame hooks, the
+// tree). A step can be opened directly through the scene's window signal, so each test starts
+// where it needs to. A finger is driven in screen pixels at the centres of elements.
+#include <algorithm>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "Glossbind/Installers/LocalizationProjectInstaller.h"
+#include "Installers/GameComponents.h"
+#include "Installers/GameScenes.h"
+#include "Installers/Project/ProjectInstaller.h"
+#include "MiniGames/Service/Impls/GameDataService.h"
+#include "Tessel/Managers/TopWindows.h"
+#include "Tessel/Models/EWindowLayer.h"
+#include "Tessel/Signals/SignalExtensions.h"
+#include "Tessel/TesselInstaller.h"
+#include "Tools/Analytic/IAnalyticService.h"
+#include "Tools/RateUs/IRateUsService.h"
+#include "Tools/Sounds/ISoundService.h"
+#include "engine/consent/ConsentSdk.h"
+#include "engine/core/FrameHooks.h"
+#include "engine/core/Time.h"
+#include "engine/di/SceneContexts.h"
+#include "engine/di/SignalBus.h"
+#include "engine/input/EventSystem.h"
+#include "engine/input/Input.h"
+#include "engine/motion/Tweens.h"
+#include "engine/platform/AppServices.h"
+#include "engine/platform/Random.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/storage/KeyValueStore.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Scrollbar.h"
+#include "support/TempDir.h"
+
+namespace pizzatest {
+
+using Tools::Sounds::GameSounds;
+
+struct RecordingAnalytics : Tools::Analytic::IAnalyticService {
+    std::vector<Tools::Analytic::EventMessage> events;
+    void SendEventSafe(const Tools::Analytic::EventMessage& e) override { events.push_back(e); }
+    // The pizza's step events, without the game name: "use.rolling.pin.1", "choose.sauce.red".
+    std::vector<std::string> Steps() const {
+        std::vector<std::string> out;
+        for (auto& e : events) {
+            if (e.size() < 3 || e[1] != "start.game.pizza") continue;
+            std::string line;
+            for (size_t i = 2; i < e.size(); ++i) line += (i > 2 ? "." : "") + e[i];
+            out.push_back(line);
+        }
+        return out;
+    }
+    int Count(const std::string& step) const {
+        auto s = Steps();
+        return int(std::count(s.begin(), s.end(), step));
+    }
+};
+
+struct RecordingSound : Tools::Sounds::ISoundService {
+    struct Call {
+        std::string channel;
+        GameSounds clip;
+        bool loop;
+        float volume;
+    };
+    std::vector<Call> calls;
+    void MusicPlay(GameSounds c, bool l, float v) override { calls.push_back({"music", c, l, v}); }
+    void BtnEffectPlay(GameSounds c, bool l, float v) override { calls.push_back({"button", c, l, v}); }
+    void GameEffectPlay(GameSounds c, bool l, float v) override { calls.push_back({"effect", c, l, v}); }
+    void CreateObject(int) override {}
+    void PauseGameEffect() override {}
+    void StartGameEffect() override {}
+    void ClearGameEffect() override { calls.push_back({"clear", GameSounds::None, false, 0}); }
+    bool Has(const std::string& channel, GameSounds clip, bool loop, float volume) const {
+        return std::any_of(calls.begin(), calls.end(), [&](const Call& c) {
+            return c.channel == channel && c.clip == clip && c.loop == loop && c.volume == volume;
+        });
+    }
+};
+
+struct NoRateUs : Tools::RateUs::IRateUsService {
+    void Rate() override {}
+};
+
+class PizzaWorld {
+public:
+    static constexpr float kFrame = 1.0f / 60;
+
+    PizzaWorld() {
+        engine::AppServices::SetDataDirectory(data.Path());
+        engine::KeyValueStore::ResetMain();
+        Installers::RegisterGameComponents();
+        engine::SceneManager::Reset();
+        engine::Input::Reset();
+        engine::Input::SetMultiTouchEnabled(false);
+        engine::Time::Reset();
+        engine::Random::Seed(7);
+        canvas.SetScreenSize(1920, 1080);
+        engine::Canvas::SetMain(&canvas);
+        auto& project = engine::di::SceneContexts::Project();
+        project.AddInstaller([this](engine::di::Container& c) {
+            c.Bind<Tools::Analytic::IAnalyticService>().FromInstance(analytics);
+            c.Bind<Tools::Sounds::ISoundService>().FromInstance(sound);
+            c.Bind<Tools::RateUs::IRateUsService>().FromInstance(std::make_shared<NoRateUs>());
+            c.Bind<engine::consent::IConsentSdk>().FromInstance(std::make_shared<engine::consent::DesktopConsentSdk>());
+            c.BindInterfacesTo<MiniGames::Service::GameDataService>().AsSingle();
+            Installers::Project::ProjectInstaller::DeclareSignals(*c.Resolve<engine::di::SignalBus>());
+        });
+        project.AddInstaller(std::make_shared<Glossbind::LocalizationProjectInstaller>());
+        project.AddInstaller(std::make_shared<Tessel::TesselInstaller>(Tessel::EWindowLayer::Project));
+        project.Start();
+        Installers::RegisterGameScenes();
+        engine::SceneManager::LoadScene("Pizza");
+        Frame();
+    }
+    ~PizzaWorld() {
+        engine::di::SceneContexts::Reset();
+        engine::SceneManager::Reset();
+        engine::Tweens::KillAll();
+        engine::Input::Reset();
+        engine::DestroyQueue::Clear();
+        engine::KeyValueStore::ResetMain();
+        engine::AppServices::SetDataDirectory({});
+    }
+    PizzaWorld(const PizzaWorld&) = delete;
+    PizzaWorld& operator=(const PizzaWorld&) = delete;
+
+    // Opens a step the way the step before it does: the window, then the overlay.
+    void Open(const std::string& window) {
+        auto& bus = *engine::di::SceneContexts::CurrentScene()->GetContainer().Resolve<engine::di::SignalBus>();
+        Tessel::SignalExtensions::OpenWindow(bus, window, Tessel::EWindowLayer::Local);
+        Tessel::SignalExtensions::OpenWindow(bus, std::string("GeneralScene"), Tessel::EWindowLayer::Local);
+        Frame();
+    }
+
+    void Frame(float dt = kFrame) {
+        engine::Time::deltaTime = dt;
+        engine::Time::time += dt;
+        engine::SceneManager::ProcessPendingLoad(canvas);
+        engine::Input::ProcessFrame(canvas);
+        fixed += dt;
+        while (fixed >= engine::Time::fixedDeltaTime) {
+            engine::FrameHooks::Run(engine::FramePhase::FixedStep, engine::Time::fixedDeltaTime);
+            fixed -= engine::Time::fixedDeltaTime;
+        }
+        engine::FrameHooks::Run(engine::FramePhase::Update, dt);
+        canvas.Root().UpdateTree(dt);
+        engine::FrameHooks::Run(engine::FramePhase::LateUpdate, dt);
+        engine::DestroyQueue::Flush(dt);
+        ++engine::Time::frameCount;
+    }
+    void Wait(float seconds) {
+        for (float t = 0; t < seconds; t += kFrame) Frame();
+    }
+    bool WaitForWindow(const std::string& name, float timeout = 10) {
+        for (float t = 0; t < timeout; t += kFrame) {
+            if (Top() == name) return true;
+            Frame();
+        }
+        return Top() == name;
+    }
+    std::string Top() const {
+        std::string name;
+        if (!Tessel::TopWindows::TopWindowName("Local", name)) return "<no controller>";
+        return name;
+    }
+
+    engine::Node& Find(const std::string& path) const {
+        engine::Node* root = engine::SceneManager::SceneRoot();
+        engine::Node* n = root ? root->Find(path) : nullptr;
+        if (!n) throw std::runtime_error("no node " + path);
+        return *n;
+    }
+    template <class T>
+    T& Get(const std::string& path) const {
+        T* c = Find(path).GetComponent<T>();
+        if (!c) throw std::runtime_error("no component at " + path);
+        return *c;
+    }
+    engine::Vec2 ScreenOf(const engine::Node& n) const {
+        return canvas.WorldToScreen(n.LocalToWorld().Apply(n.LocalRect().Center()));
+    }
+    engine::Vec2 ScreenOf(const std::string& path) const { return ScreenOf(Find(path)); }
+
+    // The finger
+    void Down(engine::Vec2 at) {
+        finger = at;
+        engine::Input::FeedDown(0, finger);
+        Frame();
+    }
+    void Down(const std::string& path) { Down(ScreenOf(path)); }
+    void MoveTo(engine::Vec2 to, float seconds = 0.3f) {
+        int n = std::max(1, int(seconds / kFrame + 0.5f));
+        engine::Vec2 from = finger;
+        for (int i = 1; i <= n; ++i) {
+            finger = from + (to - from) * (float(i) / float(n));
+            engine::Input::FeedMove(0, finger);
+            Frame();
+        }
+    }
+    void MoveTo(const std::string& path, float seconds = 0.3f) { MoveTo(ScreenOf(path), seconds); }
+    void MoveBy(engine::Vec2 d) { MoveTo(finger + d, kFrame); }
+    // Down by dy in one frame and back up in the next, n times.
+    void Strokes(float dy, int n) {
+        for (int i = 0; i < n; ++i) {
+            MoveBy({0, -dy});
+            MoveBy({0, dy});
+        }
+    }
+    void Up() {
+        engine::Input::FeedUp(0, finger);
+        Frame();
+    }
+    void Tap(const std::string& path) {
+        Down(path);
+        Up();
+    }
+    // Press, lift past the drag threshold, carry over the target and keep holding.
+    void Carry(const std::string& from, const std::string& to, float seconds = 0.4f) {
+        Down(from);
+        MoveBy({0, 14});
+        MoveTo(to, seconds);
+    }
+
+    // The steps the way a child does them
+    void RollDough() {
+        Down("PizzaSecond/rollingPin");
+        // The handle follows the finger from where it was pressed: first back to the top.
+        float value = Find("PizzaSecond/scrollBar").GetComponent<engine::Scrollbar>()->value;
+        MoveBy({0, 14});
+        MoveTo(finger + engine::Vec2{0, 300 * value}, 0.2f);
+        for (int i = 0; i < 12 && !Find("PizzaSecond/animTortilla").IsActiveSelf(); ++i) {
+            MoveBy({0, -10});
+            MoveTo(finger + engine::Vec2{0, -300}, 0.4f);
+            MoveTo(finger + engine::Vec2{0, 300}, 0.4f);
+        }
+        Up();
+        Wait(0.8f);
+    }
+    void FlattenDough() {
+        Down("PizzaSecond/rollingPinSkeleton");
+        Wait(5.0f);
+        Up();
+        Wait(1.0f);
+    }
+    void PourSauce(int bottle) {
+        Carry("PizzaThird/animSouce" + std::to_string(bottle), "PizzaThird/Dough");
+        Up();
+        Wait(5.0f);
+    }
+    void GrateCheese() {
+        Down("PizzaThird/scrollbarCheese");
+        MoveBy({0, -12});
+        Strokes(16, 205);
+        Up();
+        Wait(1.0f);
+    }
+    // One piece of tray item i dropped at a screen point (the dough's centre by default).
+    void PlaceTopping(int item, engine::Vec2 offset = {}) {
+        Down("PizzaFourth/ingredients" + std::to_string(item));
+        MoveBy({0, 14});
+        MoveTo(ScreenOf("PizzaFourth/Dough") + offset, 0.4f);
+        Wait(0.1f);
+        Up();
+        Frame();
+    }
+    void Bake() {
+        for (int i = 0; i < 40 && !Find("FinishPizza").IsActiveSelf(); ++i) {
+            Tap("BakerPizza/bakerBtn");
+            Wait(0.1f);
+        }
+    }
+
+    testsupport::TempDir data;
+    engine::Canvas canvas;
+    std::shared_ptr<RecordingAnalytics> analytics = std::make_shared<RecordingAnalytics>();
+    std::shared_ptr<RecordingSound> sound = std::make_shared<RecordingSound>();
+    engine::Vec2 finger;
+    float fixed = 0;
+};
+
+}  // namespace pizzatest
