@@ -1,42 +1,18 @@
 #include "engine/ui/Scrollbar.h"
 
-#include <stdexcept>
-
 #include <nlohmann/json.hpp>
 
 #include "engine/scene/Node.h"
-#include "engine/ui/Interaction.h"
 
 namespace engine {
-namespace {
-float& Axis(Vec2& v, int axis) { return axis == 0 ? v.x : v.y; }
-float AxisOf(Vec2 v, int axis) { return axis == 0 ? v.x : v.y; }
-}  // namespace
-
-void Scrollbar::Set(float v, bool notify) {
-    v = Clamp01(v);
-    if (v == value) {
-        Layout();
-        return;
-    }
-    value = v;
-    Layout();
-    if (notify) listeners_.Fire(value);
-}
-
-void Scrollbar::SetValue(float v) { Set(v, true); }
-void Scrollbar::SetValueWithoutNotify(float v) { Set(v, false); }
 
 void Scrollbar::SetSize(float s) {
     size = Clamp01(s);
     Layout();
 }
 
-bool Scrollbar::IsInteractable() const { return interactable && IsActiveAndEnabled() && GroupsAllowInteraction(GetNode()); }
-
 Node* Scrollbar::TrackNode() const {
-    if (!handle.empty())
-        if (Node* h = GetNode().Find(handle); h && h->Parent()) return h->Parent();
+    if (Node* track = ParentOf(handle)) return track;
     return &GetNode();
 }
 
@@ -47,8 +23,8 @@ void Scrollbar::Layout() {
             float s = Clamp01(size);
             float start = Clamp01(value) * (1 - s);
             if (SliderReversed(direction)) start = 1 - start - s;
-            Axis(h->anchorMin, axis) = start;
-            Axis(h->anchorMax, axis) = start + s;
+            Coordinate(h->anchorMin, axis) = start;
+            Coordinate(h->anchorMax, axis) = start + s;
         }
     laidOutValue_ = value;
     laidOutSize_ = size;
@@ -77,17 +53,15 @@ void Scrollbar::FollowFinger(const PointerEventData& e) {
     Rect r = track->LocalRect();
     float travel = (axis == 0 ? r.w : r.h) * (1 - Clamp01(size));
     if (travel <= 0) return;
-    float moved = AxisOf(track->WorldToLocalPoint(e.worldPosition) - pressLocal_, axis);
+    float moved = CoordinateOf(track->WorldToLocalPoint(e.worldPosition) - pressLocal_, axis);
     if (SliderReversed(direction)) moved = -moved;
     SetValue(pressValue_ + moved / travel);
 }
 
 std::unique_ptr<Component> Scrollbar::Clone() const {
     auto s = std::make_unique<Scrollbar>();
-    s->direction = direction;
+    CopyTrackSettingsTo(*s);
     s->handle = handle;
-    s->interactable = interactable;
-    s->value = value;
     s->size = size;
     return s;
 }
@@ -98,8 +72,7 @@ std::unique_ptr<Component> Scrollbar::FromJson(const nlohmann::json& j) {
     s->size = Clamp01(j.value("size", 0.2f));
     s->handle = j.value("handle", std::string());
     s->interactable = j.value("interactable", true);
-    std::string dir = j.value("direction", std::string("LeftToRight"));
-    if (!ParseSliderDirection(dir, s->direction)) throw std::runtime_error("unknown direction \"" + dir + "\"");
+    s->direction = ReadDirection(j);
     return s;
 }
 
