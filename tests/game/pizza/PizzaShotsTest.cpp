@@ -66,6 +66,10 @@ TEST(PizzaShots, EveryStep) {
     p.Shot("08_sauce_pouring");
     w.Wait(4.0f);
     p.Shot("09_grater_in");
+    w.Tap("PizzaThird/btnTutorial");
+    w.Wait(0.9f);
+    p.Shot("09b_hint_cheese");
+    w.Tap("PizzaThird/btnTutorialClose");
     w.Down("PizzaThird/scrollbarCheese");
     w.MoveBy({0, -12});
     w.Strokes(16, 100);
@@ -74,6 +78,10 @@ TEST(PizzaShots, EveryStep) {
     w.Up();
     w.Wait(1.0f);
     p.Shot("11_toppings_start");
+    w.Tap("PizzaFourth/btnTutorial");
+    w.Wait(1.2f);
+    p.Shot("11b_hint_toppings");
+    w.Tap("PizzaFourth/btnTutorialClose");
     for (int i = 0; i < 9; ++i) w.PlaceTopping(i, {float(i % 3 - 1) * 150, float(i / 3 - 1) * 150});
     w.Down("PizzaFourth/ingredients2");
     w.MoveBy({0, 14});
@@ -87,6 +95,10 @@ TEST(PizzaShots, EveryStep) {
     p.Shot("14_peel_in");
     w.Wait(3.6f);
     p.Shot("15_oven_ready");
+    w.Tap("BakerPizza/btnTutorialClick");
+    w.Wait(0.5f);
+    p.Shot("15b_hint_bake");
+    w.Tap("BakerPizza/btnTutorialClickClose");
     for (int i = 0; i < 4; ++i) {
         w.Tap("BakerPizza/bakerBtn");
         w.Wait(0.1f);
