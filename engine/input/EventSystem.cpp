@@ -160,18 +160,34 @@ bool UpdateHover(int id, Node* newHit, Vec2 delta) {
     f->hit = newHit ? newHit->weak_from_this() : NodeWeak{};
     f->hoverChain.clear();
     for (auto& p : newChain) f->hoverChain.push_back(p);
-    auto contains = [](const std::vector<NodePtr>& v, const NodePtr& p) { return std::find(v.begin(), v.end(), p) != v.end(); };
-    for (auto& p : oldChain) {
-        if (contains(newChain, p)) continue;
-        Send(p.get(), IPointerHandler::Exit, MakeData(id, *f, delta));
-        if (!(f = Refind(id, gen))) return false;
-    }
-    for (auto& p : newChain) {
-        if (contains(oldChain, p)) continue;
-        Send(p.get(), IPointerHandler::Enter, MakeData(id, *f, delta));
-        if (!(f = Refind(id, gen))) return false;
-    }
-    return true;
+    // `kind` to every node of `chain` that is not in `other`; false once the finger is gone.
+    auto sendToNodesNotIn = [&](const std::vector<NodePtr>& chain, const std::vector<NodePtr>& other, Kind kind) {
+        for (auto& p : chain) {
+            if (std::find(other.begin(), other.end(), p) != other.end()) continue;
+            Send(p.get(), kind, MakeData(id, *f, delta));
+            if (!(f = Refind(id, gen))) return false;
+        }
+        return true;
+    };
+    return sendToNodesNotIn(oldChain, newChain, IPointerHandler::Exit) &&
+           sendToNodesNotIn(newChain, oldChain, IPointerHandler::Enter);
+}
+
+// Dispatching for `canvas` starts: positions are converted with its scale. Returns the
+// generation that Refind checks.
+unsigned BeginDispatch(const Canvas& canvas) {
+    S().scale = canvas.ScaleFactor();
+    return S().generation;
+}
+
+// The finger that is down as `id`, moved to `pos`, with the way it went in `delta`; null
+// when no such finger is down.
+Finger* MoveFinger(int id, unsigned generation, Vec2 pos, Vec2& delta) {
+    Finger* f = Refind(id, generation);
+    if (!f) return nullptr;
+    delta = pos - f->position;
+    f->position = pos;
+    return f;
 }
 
 }  // namespace
@@ -184,8 +200,7 @@ void EventSystem::SetRaycastFilter(RaycastFilter filter) { S().filter = std::mov
 
 void EventSystem::PointerDown(Canvas& canvas, int id, Vec2 pos) {
     auto& s = S();
-    s.scale = canvas.ScaleFactor();
-    unsigned gen = s.generation;
+    unsigned gen = BeginDispatch(canvas);
     s.fingers.erase(id);  // a finger that never lifted starts over
     Finger& fresh = s.fingers[id];
     fresh.position = pos;
@@ -210,13 +225,10 @@ void EventSystem::PointerDown(Canvas& canvas, int id, Vec2 pos) {
 }
 
 void EventSystem::PointerMove(Canvas& canvas, int id, Vec2 pos) {
-    auto& s = S();
-    s.scale = canvas.ScaleFactor();
-    unsigned gen = s.generation;
-    Finger* f = Refind(id, gen);
+    unsigned gen = BeginDispatch(canvas);
+    Vec2 delta;
+    Finger* f = MoveFinger(id, gen, pos, delta);
     if (!f) return;
-    Vec2 delta = pos - f->position;
-    f->position = pos;
     if (!UpdateHover(id, Raycast(canvas, pos), delta)) return;
     if (!(f = Refind(id, gen))) return;
     NodePtr drag = f->drag.lock();
@@ -239,20 +251,17 @@ void EventSystem::PointerMove(Canvas& canvas, int id, Vec2 pos) {
 }
 
 void EventSystem::PointerStay(Canvas& canvas, int id) {
-    S().scale = canvas.ScaleFactor();
-    Finger* f = Refind(id, S().generation);
+    Finger* f = Refind(id, BeginDispatch(canvas));
     if (!f) return;
     UpdateHover(id, Raycast(canvas, f->position), {});
 }
 
 void EventSystem::PointerUp(Canvas& canvas, int id, Vec2 pos) {
     auto& s = S();
-    s.scale = canvas.ScaleFactor();
-    unsigned gen = s.generation;
-    Finger* f = Refind(id, gen);
+    unsigned gen = BeginDispatch(canvas);
+    Vec2 delta;
+    Finger* f = MoveFinger(id, gen, pos, delta);
     if (!f) return;
-    Vec2 delta = pos - f->position;
-    f->position = pos;
     Node* hit = Raycast(canvas, pos);
     f->hit = hit ? hit->weak_from_this() : NodeWeak{};
     NodePtr press = f->press.lock();
