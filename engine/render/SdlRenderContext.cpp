@@ -5,7 +5,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
 
+#include "engine/render/SoftwareRaster.h"
 #include "engine/render/SpriteCache.h"
 #include "engine/render/TextCache.h"
 #include "engine/ui/Canvas.h"
@@ -51,16 +54,82 @@ void AppendTriangle(std::vector<SDL_Vertex>& out, const SDL_Vertex& a, const SDL
     AppendTriangle(out, ab, bc, ca, texW, texH, depth + 1);
 }
 
+bool IsSoftwareRenderer(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    return renderer && SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
+bool WantsOwnRasterizer(SDL_Renderer* renderer, SoftwareRasterizer software) {
+    if (software != SoftwareRasterizer::Own || !IsSoftwareRenderer(renderer)) return false;
+    const char* env = std::getenv("LD_SOFTWARE_RASTER");
+    return !(env && std::strcmp(env, "sdl") == 0);
+}
+
+RasterImage ImageOf(const SDL_Surface* s) {
+    return {static_cast<const std::uint32_t*>(s->pixels), s->w, s->h, s->pitch / 4};
+}
+
 }  // namespace
 
 struct SdlRenderContext::Impl {
     SDL_Renderer* renderer;
     const Canvas& canvas;
+    std::unique_ptr<SoftwareRaster> raster;  // set: we rasterize, SDL only shows the result
     SpriteCache sprites;
     TextCache texts;
     std::vector<SDL_Vertex> scratch;
+    SDL_Texture* upload = nullptr;  // the framebuffer's way onto the renderer's target
+    int uploadW = 0, uploadH = 0;
 
-    Impl(SDL_Renderer* r, const Canvas& c) : renderer(r), canvas(c), sprites(r), texts(r) {}
+    Impl(SDL_Renderer* r, const Canvas& c, bool own)
+        : renderer(r),
+          canvas(c),
+          raster(own ? std::make_unique<SoftwareRaster>() : nullptr),
+          sprites(r, own ? CacheStorage::Pixels : CacheStorage::Textures),
+          texts(r, own ? CacheStorage::Pixels : CacheStorage::Textures) {
+        if (raster) FitRaster();
+    }
+    ~Impl() {
+        if (upload) SDL_DestroyTexture(upload);
+    }
+
+    void FitRaster() {
+        int w = 0, h = 0;
+        if (SDL_GetRendererOutputSize(renderer, &w, &h) != 0 || w <= 0 || h <= 0)
+            w = canvas.ScreenWidth(), h = canvas.ScreenHeight();
+        raster->Resize(w, h);
+    }
+
+    RasterVertex ToRaster(Vec2 world, Vec2 uv, Color color) const {
+        SDL_FPoint p = ToScreen(world);
+        return {p.x, p.y, uv.x, uv.y, color};
+    }
+
+    // Our path's quad: two triangles sharing the 0-2 diagonal, drawn once thanks to the fill rule.
+    void OwnQuad(const SDL_Surface* pixels, const Vec2 c[4], const Vec2 uv[4], Color tint) {
+        RasterImage image;
+        if (pixels) image = ImageOf(pixels);
+        RasterVertex v[4];
+        for (int i = 0; i < 4; ++i) v[i] = ToRaster(c[i], uv[i], tint);
+        raster->Triangle(pixels ? &image : nullptr, v[0], v[1], v[2]);
+        raster->Triangle(pixels ? &image : nullptr, v[0], v[2], v[3]);
+    }
+
+    // Runs our recorded drawing and copies the framebuffer onto the renderer's target.
+    void Present() {
+        raster->Flush();
+        int w = raster->Width(), h = raster->Height();
+        if (w <= 0 || h <= 0) return;
+        if (!upload || uploadW != w || uploadH != h) {
+            if (upload) SDL_DestroyTexture(upload);
+            upload = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
+            uploadW = w, uploadH = h;
+            if (!upload) return;
+            SDL_SetTextureBlendMode(upload, SDL_BLENDMODE_NONE);
+        }
+        SDL_UpdateTexture(upload, nullptr, raster->Pixels(), w * 4);
+        SDL_RenderCopy(renderer, upload, nullptr, nullptr);
+    }
 
     SDL_FPoint ToScreen(Vec2 w) const {
         float s = canvas.ScaleFactor();
@@ -91,8 +160,8 @@ struct SdlRenderContext::Impl {
     std::vector<SDL_Vertex> scratchOut;
 };
 
-SdlRenderContext::SdlRenderContext(SDL_Renderer* renderer, const Canvas& canvas)
-    : impl_(std::make_unique<Impl>(renderer, canvas)) {
+SdlRenderContext::SdlRenderContext(SDL_Renderer* renderer, const Canvas& canvas, SoftwareRasterizer software)
+    : impl_(std::make_unique<Impl>(renderer, canvas, WantsOwnRasterizer(renderer, software))) {
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
 }
 
@@ -115,7 +184,10 @@ void SdlRenderContext::DrawSpriteRegion(std::string_view sprite, const Vec2 corn
     const SpriteTexture* tex = m.sprites.Get(sprite, drawn);
     if (!tex) return;
     Vec2 uv[4] = {{uvMin.x, uvMax.y}, {uvMin.x, uvMin.y}, {uvMax.x, uvMin.y}, {uvMax.x, uvMax.y}};
-    m.Quad(tex->texture, corners, uv, tint);
+    if (m.raster)
+        m.OwnQuad(tex->pixels, corners, uv, tint);
+    else
+        m.Quad(tex->texture, corners, uv, tint);
 }
 
 void SdlRenderContext::DrawTriangles(std::string_view sprite, const std::vector<Vertex>& vertices,
@@ -123,6 +195,7 @@ void SdlRenderContext::DrawTriangles(std::string_view sprite, const std::vector<
     if (vertices.size() < 3) return;
     Impl& m = *impl_;
     SDL_Texture* texture = nullptr;
+    const SDL_Surface* pixels = nullptr;
     std::vector<int> sequential;
     const std::vector<int>* order = &indices;
     if (indices.empty()) {
@@ -155,6 +228,20 @@ void SdlRenderContext::DrawTriangles(std::string_view sprite, const std::vector<
         const SpriteTexture* tex = m.sprites.Get(sprite, drawn);
         if (!tex) return;
         texture = tex->texture;
+        pixels = tex->pixels;
+    }
+    if (m.raster) {
+        RasterImage image;
+        if (pixels) image = ImageOf(pixels);
+        for (size_t t = 0; t + 2 < order->size(); t += 3) {
+            RasterVertex v[3];
+            for (int k = 0; k < 3; ++k) {
+                const Vertex& src = vertices[size_t((*order)[t + size_t(k)])];
+                v[k] = m.ToRaster(src.position, src.uv, src.color);
+            }
+            m.raster->Triangle(pixels ? &image : nullptr, v[0], v[1], v[2]);
+        }
+        return;
     }
     m.scratch.resize(vertices.size());
     for (size_t i = 0; i < vertices.size(); ++i) {
@@ -174,7 +261,10 @@ void SdlRenderContext::DrawTriangles(std::string_view sprite, const std::vector<
 void SdlRenderContext::DrawRect(const Vec2 corners[4], Color color) {
     if (color.a <= 0) return;
     Vec2 uv[4];
-    impl_->Quad(nullptr, corners, uv, color);
+    if (impl_->raster)
+        impl_->OwnQuad(nullptr, corners, uv, color);
+    else
+        impl_->Quad(nullptr, corners, uv, color);
 }
 
 void SdlRenderContext::DrawText(std::string_view text, const Vec2 corners[4], const TextStyle& style) {
@@ -207,21 +297,63 @@ void SdlRenderContext::DrawText(std::string_view text, const Vec2 corners[4], co
     Vec2 c[4] = {origin, origin + uy * bh, origin + uy * bh + ux * bw, origin + ux * bw};
     Vec2 uv[4] = {{0, 1}, {0, 0}, {1, 0}, {1, 1}};
     Color tint{1, 1, 1, style.color.a};
-    m.Quad(tex->texture, c, uv, tint);
+    if (m.raster)
+        m.OwnQuad(tex->pixels, c, uv, tint);
+    else
+        m.Quad(tex->texture, c, uv, tint);
 }
 
 void SdlRenderContext::BeginFrame(Color clear) {
+    if (impl_->raster) {
+        impl_->FitRaster();
+        impl_->raster->Clear(clear);
+        return;
+    }
     SDL_Color c = ToSdl(clear);
     SDL_SetRenderDrawColor(impl_->renderer, c.r, c.g, c.b, c.a);
     SDL_RenderClear(impl_->renderer);
 }
 
 void SdlRenderContext::EndFrame() {
+    // Before the caches may release pictures the recorded drawing still points at.
+    if (impl_->raster) impl_->Present();
     impl_->sprites.EndFrame();
     impl_->texts.EndFrame();
 }
 
+bool SdlRenderContext::DrawsInOwnRasterizer() const { return impl_->raster != nullptr; }
+
 bool SdlRenderContext::SaveScreenshot(const std::string& path, std::string& error) {
+    if (impl_->raster) {
+        SoftwareRaster& r = *impl_->raster;
+        impl_->Present();
+        if (r.Width() <= 0 || r.Height() <= 0) {
+            error = "no render target";
+            return false;
+        }
+        SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, r.Width(), r.Height(), 32, SDL_PIXELFORMAT_ARGB8888);
+        if (!shot) {
+            error = SDL_GetError();
+            return false;
+        }
+        // The framebuffer is premultiplied; a PNG is not (it only matters where alpha < 1).
+        const std::uint32_t* src = r.Pixels();
+        for (int y = 0; y < r.Height(); ++y) {
+            auto* row = reinterpret_cast<std::uint32_t*>(static_cast<Uint8*>(shot->pixels) + y * shot->pitch);
+            for (int x = 0; x < r.Width(); ++x) {
+                std::uint32_t p = src[size_t(y) * size_t(r.Width()) + size_t(x)], a = p >> 24;
+                if (a != 255 && a != 0) {
+                    auto un = [&](int shift) { return std::min<std::uint32_t>(255, (((p >> shift) & 255) * 255 + a / 2) / a); };
+                    p = a << 24 | un(16) << 16 | un(8) << 8 | un(0);
+                }
+                row[x] = p;
+            }
+        }
+        bool ok = IMG_SavePNG(shot, path.c_str()) == 0;
+        if (!ok) error = "cannot write " + path + ": " + IMG_GetError();
+        SDL_FreeSurface(shot);
+        return ok;
+    }
     int w = 0, h = 0;
     if (SDL_GetRendererOutputSize(impl_->renderer, &w, &h) != 0 || w <= 0 || h <= 0) {
         error = std::string("no render target: ") + SDL_GetError();
@@ -242,7 +374,14 @@ bool SdlRenderContext::SaveScreenshot(const std::string& path, std::string& erro
     return ok;
 }
 
-SpriteCache& SdlRenderContext::Sprites() { return impl_->sprites; }
-TextCache& SdlRenderContext::Texts() { return impl_->texts; }
+// Callers may clear the caches: run what was recorded while its pictures are still there.
+SpriteCache& SdlRenderContext::Sprites() {
+    if (impl_->raster) impl_->raster->Flush();
+    return impl_->sprites;
+}
+TextCache& SdlRenderContext::Texts() {
+    if (impl_->raster) impl_->raster->Flush();
+    return impl_->texts;
+}
 
 }  // namespace engine

@@ -14,10 +14,16 @@ class Canvas;
 class SpriteCache;
 class TextCache;
 
+// Who rasterizes when the renderer is SDL's software one. Ours is far faster; SDL's stays for
+// comparison and as a fallback (environment LD_SOFTWARE_RASTER=sdl picks it too). Hardware
+// renderers always draw themselves.
+enum class SoftwareRasterizer { Own, Sdl };
+
 class SdlRenderContext : public RenderContext {
 public:
     // Does not own the renderer; the canvas gives scale and screen height.
-    SdlRenderContext(SDL_Renderer* renderer, const Canvas& canvas);
+    SdlRenderContext(SDL_Renderer* renderer, const Canvas& canvas,
+                     SoftwareRasterizer software = SoftwareRasterizer::Own);
     ~SdlRenderContext() override;
 
     float ScaleFactor() const override;
@@ -31,8 +37,11 @@ public:
 
     // Clears the target for a new frame.
     void BeginFrame(Color clear);
-    // Lets the caches age their entries.
+    // Hands the frame to the renderer (our rasterizer's framebuffer is uploaded here) and lets
+    // the caches age their entries.
     void EndFrame();
+    // True when our own rasterizer draws the frames.
+    bool DrawsInOwnRasterizer() const;
     // Reads the current target back and writes a PNG.
     bool SaveScreenshot(const std::string& path, std::string& error);
 

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/render/PremultipliedSurface.h"
 #include "engine/render/SpriteBucket.h"
 #include "engine/render/SpriteInfo.h"
 #include "engine/resources/Resources.h"
@@ -34,6 +35,7 @@ struct SpriteCache::Impl {
         unsigned long long lastUsed = 0;
     };
     SDL_Renderer* renderer = nullptr;
+    CacheStorage storage = CacheStorage::Textures;
     std::map<std::string, Entry, std::less<>> entries;
     std::map<std::string, bool, std::less<>> broken;  // logged once, never retried
     unsigned long long frame = 0;
@@ -55,13 +57,29 @@ struct SpriteCache::Impl {
         return t;
     }
 
+    // Keeps the picture in the form the drawing path reads; false (logged) on failure.
+    bool Store(SDL_Surface* surface, std::string_view sprite, SpriteTexture& tex) {
+        if (storage == CacheStorage::Pixels) {
+            tex.pixels = ToPremultipliedArgb(surface);
+            if (!tex.pixels) Fail(sprite, std::string("pixel conversion failed: ") + SDL_GetError());
+            return tex.pixels != nullptr;
+        }
+        tex.texture = Upload(surface, sprite);
+        return tex.texture != nullptr;
+    }
+
     void Release(Entry& e) {
         if (e.tex.texture) SDL_DestroyTexture(e.tex.texture);
+        if (e.tex.pixels) SDL_FreeSurface(e.tex.pixels);
         e.tex.texture = nullptr;
+        e.tex.pixels = nullptr;
     }
 };
 
-SpriteCache::SpriteCache(SDL_Renderer* renderer) : impl_(std::make_unique<Impl>()) { impl_->renderer = renderer; }
+SpriteCache::SpriteCache(SDL_Renderer* renderer, CacheStorage storage) : impl_(std::make_unique<Impl>()) {
+    impl_->renderer = renderer;
+    impl_->storage = storage;
+}
 
 SpriteCache::~SpriteCache() { Clear(); }
 
@@ -125,8 +143,7 @@ const SpriteTexture* SpriteCache::Get(std::string_view sprite, Vec2 drawnPixels)
     Impl::Entry e;
     e.tex.width = surface->w;
     e.tex.height = surface->h;
-    e.tex.texture = m.Upload(surface, sprite);
-    if (!e.tex.texture) return nullptr;
+    if (!m.Store(surface, sprite, e.tex)) return nullptr;
     e.lastUsed = m.frame;
     std::string key(sprite);
     key += svg ? "#" + std::to_string(bucket) : std::string("#png");

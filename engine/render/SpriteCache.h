@@ -6,20 +6,23 @@
 #include <string_view>
 
 #include "engine/core/Math.h"
+#include "engine/render/CacheStorage.h"
 
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
 
 namespace engine {
 
 struct SpriteTexture {
-    SDL_Texture* texture = nullptr;
+    SDL_Texture* texture = nullptr;  // CacheStorage::Textures
+    SDL_Surface* pixels = nullptr;   // CacheStorage::Pixels: premultiplied ARGB8888
     int width = 0, height = 0;
 };
 
 class SpriteCache {
 public:
-    explicit SpriteCache(SDL_Renderer* renderer);
+    explicit SpriteCache(SDL_Renderer* renderer, CacheStorage storage = CacheStorage::Textures);
     ~SpriteCache();
     SpriteCache(const SpriteCache&) = delete;
     SpriteCache& operator=(const SpriteCache&) = delete;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/render/PremultipliedSurface.h"
 #include "engine/resources/Resources.h"
 
 namespace engine {
@@ -19,6 +20,15 @@ std::atomic<unsigned long long> g_renders{0};
 constexpr unsigned long long kEvictAfterFrames = 300;
 
 Uint8 Byte(float v) { return Uint8(std::lround(Clamp01(v) * 255.0f)); }
+
+bool Usable(const TextTexture& t) { return t.texture || t.pixels; }
+
+void Release(TextTexture& t) {
+    if (t.texture) SDL_DestroyTexture(t.texture);
+    if (t.pixels) SDL_FreeSurface(t.pixels);
+    t.texture = nullptr;
+    t.pixels = nullptr;
+}
 
 std::string KeyString(std::string_view text, const TextKey& k) {
     std::string s;
@@ -51,6 +61,7 @@ struct TextCache::Impl {
         unsigned long long lastUsed = 0;
     };
     SDL_Renderer* renderer = nullptr;
+    CacheStorage storage = CacheStorage::Textures;
     std::map<std::string, TTF_Font*> fonts;  // "stem|px"
     std::set<std::string> missingFonts;
     std::map<std::string, Entry> entries;
@@ -72,8 +83,9 @@ struct TextCache::Impl {
     }
 };
 
-TextCache::TextCache(SDL_Renderer* renderer) : impl_(std::make_unique<Impl>()) {
+TextCache::TextCache(SDL_Renderer* renderer, CacheStorage storage) : impl_(std::make_unique<Impl>()) {
     impl_->renderer = renderer;
+    impl_->storage = storage;
     if (!TTF_WasInit() && TTF_Init() != 0) Log::Error("TextCache", std::string("TTF_Init failed: ") + TTF_GetError());
 }
 
@@ -88,7 +100,7 @@ const TextTexture* TextCache::Get(std::string_view text, const TextKey& key) {
     std::string id = KeyString(text, key);
     if (auto it = m.entries.find(id); it != m.entries.end()) {
         it->second.lastUsed = m.frame;
-        return it->second.tex.texture ? &it->second.tex : nullptr;
+        return Usable(it->second.tex) ? &it->second.tex : nullptr;
     }
     TTF_Font* font = m.Font(key.font, key.pixelSize);
     if (!font) return nullptr;
@@ -127,12 +139,16 @@ const TextTexture* TextCache::Get(std::string_view text, const TextKey& key) {
     } else {
         e.tex.width = surface->w;
         e.tex.height = surface->h;
-        e.tex.texture = SDL_CreateTextureFromSurface(m.renderer, surface);
-        SDL_FreeSurface(surface);
-        if (e.tex.texture) SDL_SetTextureBlendMode(e.tex.texture, SDL_BLENDMODE_BLEND);
+        if (m.storage == CacheStorage::Pixels) {
+            e.tex.pixels = ToPremultipliedArgb(surface);
+        } else {
+            e.tex.texture = SDL_CreateTextureFromSurface(m.renderer, surface);
+            SDL_FreeSurface(surface);
+            if (e.tex.texture) SDL_SetTextureBlendMode(e.tex.texture, SDL_BLENDMODE_BLEND);
+        }
     }
     auto [it, _] = m.entries.emplace(std::move(id), e);
-    return it->second.tex.texture ? &it->second.tex : nullptr;
+    return Usable(it->second.tex) ? &it->second.tex : nullptr;
 }
 
 void TextCache::EndFrame() {
@@ -141,7 +157,7 @@ void TextCache::EndFrame() {
     if (m.frame % 60 != 0) return;
     for (auto it = m.entries.begin(); it != m.entries.end();) {
         if (m.frame - it->second.lastUsed > kEvictAfterFrames) {
-            if (it->second.tex.texture) SDL_DestroyTexture(it->second.tex.texture);
+            Release(it->second.tex);
             it = m.entries.erase(it);
         } else {
             ++it;
@@ -151,7 +167,7 @@ void TextCache::EndFrame() {
 
 void TextCache::Clear() {
     for (auto& [k, e] : impl_->entries)
-        if (e.tex.texture) SDL_DestroyTexture(e.tex.texture);
+        Release(e.tex);
     impl_->entries.clear();
 }
 

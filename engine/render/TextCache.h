@@ -7,15 +7,18 @@
 #include <string_view>
 
 #include "engine/core/Math.h"
+#include "engine/render/CacheStorage.h"
 #include "engine/render/RenderContext.h"
 
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
 
 namespace engine {
 
 struct TextTexture {
-    SDL_Texture* texture = nullptr;
+    SDL_Texture* texture = nullptr;  // CacheStorage::Textures
+    SDL_Surface* pixels = nullptr;   // CacheStorage::Pixels: premultiplied ARGB8888
     int width = 0, height = 0;  // pixels at the rendered font size
 };
 
@@ -35,7 +38,7 @@ int TextRenderPixelSize(float pixels);
 
 class TextCache {
 public:
-    explicit TextCache(SDL_Renderer* renderer);
+    explicit TextCache(SDL_Renderer* renderer, CacheStorage storage = CacheStorage::Textures);
     ~TextCache();
     TextCache(const TextCache&) = delete;
     TextCache& operator=(const TextCache&) = delete;

@@ -172,6 +172,7 @@ TEST_F(SpriteCacheTest, WorldUnitsLandOnTheRightPixelsWithYUp) {
     // Lower-left 100×100 canvas units = 10×10 pixels at the bottom-left of the picture.
     Vec2 c[4] = {{0, 0}, {0, 100}, {100, 100}, {100, 0}};
     ctx.DrawRect(c, {0, 1, 0, 1});
+    ctx.EndFrame();
     EXPECT_EQ(Pixel(5, 143 - 5) & 0x00ffffffu, 0x0000ff00u);  // near the bottom
     EXPECT_EQ(Pixel(5, 5) & 0x00ffffffu, 0u);                 // top stays clear
     EXPECT_EQ(Pixel(20, 143 - 5) & 0x00ffffffu, 0u);
@@ -182,6 +183,7 @@ TEST_F(SpriteCacheTest, SpriteTintReachesThePixels) {
     ctx.BeginFrame({0, 0, 0, 1});
     Vec2 c[4] = {{0, 0}, {0, 500}, {1000, 500}, {1000, 0}};  // 100×50 px, the sprite's own size
     ctx.DrawSprite("t/wide", c, {1, 0.5f, 1, 1});            // red × (1, .5, 1) stays red
+    ctx.EndFrame();
     std::uint32_t p = Pixel(50, 143 - 25);
     EXPECT_GT((p >> 16) & 0xff, 200u);
     EXPECT_LT((p >> 8) & 0xff, 30u);
@@ -204,6 +206,7 @@ TEST_F(SpriteCacheTest, LargeTurnedSpritesDrawInTheSoftwareRenderer) {
     img->sprite = "t/wide";
     img->color = {1, 1, 1, 0.9f};
     img->Draw(ctx);
+    ctx.EndFrame();
     big.Flush();
     EXPECT_GT((big.PixelAt(800, 800) >> 16) & 0xff, 150u);  // the centre is red
 }
