@@ -76,6 +76,10 @@ int App::Impl::Open() {
         // Environment rather than hints: the audio module opens its device on its own.
         setenv("SDL_VIDEODRIVER", "offscreen", 1);
         setenv("SDL_AUDIODRIVER", "dummy", 1);
+        // The software renderer draws straight into the offscreen driver's framebuffer. Without
+        // this SDL first tries an OpenGL-backed framebuffer, loads Mesa's EGL and unloads it
+        // again, which leaves that library's start-up allocations behind as leaks.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     }
     // Mouse and touch are fed separately; SDL's synthetic copies would double every press.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
