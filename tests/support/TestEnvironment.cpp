@@ -9,6 +9,8 @@ const bool kEnvironmentSet = [] {
     setenv("LD_SOURCE_DIR", LD_TEST_SOURCE_DIR, 0);
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
+    // The game binaries the end-to-end tests start get the same leak suppressions as the tests.
+    setenv("LSAN_OPTIONS", "suppressions=" LD_TEST_SOURCE_DIR "/tests/lsan.supp", 0);
     return true;
 }();
 }  // namespace

@@ -125,10 +125,8 @@ TEST(PizzaGamePlaythrough, FromTheCarouselToTheFinishAndBack) {
     testsupport::TempDir dir;
     fs::path script = dir / "play.txt", log = dir / "play.log", err = dir / "play.err";
     std::ofstream(script) << ToTheRolling() + PizzaSteps(Env("LD_PIZZA_SHOT_DIR"));
-    // The leak check stays off for the child: the system's graphics libraries keep a few
-    // allocations past exit; our own code is checked in-process by the unit tests.
-    std::string cmd = "cd " + Quote(dir.Path().string()) + " && env ASAN_OPTIONS=detect_leaks=0 " +
-                      Quote(Env("LD_BINARY")) + " --headless --data-dir " + Quote((dir / "data").string()) +
+    // The child runs under the leak check like the unit tests: a leak fails its exit status.
+    std::string cmd = "cd " + Quote(dir.Path().string()) + " && " + Quote(Env("LD_BINARY")) + " --headless --data-dir " + Quote((dir / "data").string()) +
                       " --script " + Quote(script.string()) + " --log " + Quote(log.string()) +
                       " </dev/null >/dev/null 2>" + Quote(err.string());
     int raw = std::system(cmd.c_str());

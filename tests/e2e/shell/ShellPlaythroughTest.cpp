@@ -63,15 +63,12 @@ protected:
         int status = -1;
         std::string out, err, log;
     };
-    // One launch on the shared data directory. The leak check stays off for the child: the
-    // system's graphics libraries keep a few allocations past exit; our own code is checked
-    // in-process by the unit tests.
+    // One launch on the shared data directory, under the leak check like the unit tests.
     Run Launch(const std::string& script, const std::string& name) {
         fs::path scriptFile = dir_ / (name + ".txt");
         std::ofstream(scriptFile) << script;
         fs::path out = dir_ / (name + ".out"), err = dir_ / (name + ".err"), log = dir_ / (name + ".log");
-        std::string cmd = "cd " + Quote(dir_.Path().string()) + " && env ASAN_OPTIONS=detect_leaks=0 " +
-                          Quote(Env("LD_BINARY")) + " --headless --data-dir " + Quote(Data().string()) +
+        std::string cmd = "cd " + Quote(dir_.Path().string()) + " && " + Quote(Env("LD_BINARY")) + " --headless --data-dir " + Quote(Data().string()) +
                           " --script " + Quote(scriptFile.string()) + " --log " + Quote(log.string()) +
                           " </dev/null >" + Quote(out.string()) + " 2>" + Quote(err.string());
         int raw = std::system(cmd.c_str());

@@ -40,7 +40,7 @@ struct RunResult {
 RunResult RunGame(const fs::path& dir, const std::string& args, const std::string& env = {}) {
     std::string binary = Env("LD_BINARY");
     fs::path errFile = dir / "stderr.txt";
-    std::string cmd = "cd " + Quote(dir.string()) + " && env " + env + " ASAN_OPTIONS=detect_leaks=0 " +
+    std::string cmd = "cd " + Quote(dir.string()) + " && env " + env + " " +
                       Quote(binary) + " " + args + " </dev/null 2>" + Quote(errFile.string()) + " >/dev/null";
     int raw = std::system(cmd.c_str());
     RunResult r;

@@ -35,7 +35,6 @@ public:
             ::dup2(err, 2);
             ::close(in[1]);
             ::close(out[0]);
-            ::setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
             std::string binary = Env("LD_BINARY"), data = (dir.Path() / "data").string();
             ::execl(binary.c_str(), binary.c_str(), "--headless", "--script", "-", "--data-dir", data.c_str(), "--seed",
                     "11", static_cast<char*>(nullptr));
