@@ -38,17 +38,7 @@ void SequenceCore::Shift(float seconds) {
 }
 
 void SequenceCore::Goto(float time) {
-    if (killed) return;
-    if (!started && time < delay) return;
-    if (hasTarget && !NodeAlive(target)) {
-        killed = true;
-        return;
-    }
-    if (!started) {
-        started = true;
-        FireStart();
-        if (killed) return;
-    }
+    if (!BeginStep(time)) return;
     Progress p = Locate(time);
     if (p.loop < lastLoop_) lastLoop_ = p.loop;
     // A frame far longer than the timeline: skip whole loops rather than replaying them all.
@@ -64,13 +54,7 @@ void SequenceCore::Goto(float time) {
     float f = Backward(p.loop) ? 1 - p.fraction : p.fraction;
     RenderAt(Ease::Evaluate(ease, f, overshoot) * duration_);
     if (killed) return;
-    if (onUpdate) {
-        auto cb = onUpdate;
-        cb();
-        if (killed) return;
-    }
-    if (p.done) FireComplete();
-    else completed = false;
+    EndStep(p.done);
 }
 
 void SequenceCore::RenderAt(float pos) {

@@ -90,6 +90,37 @@ void TweenCore::FireComplete() {
     }
 }
 
+bool TweenCore::KillIfGone() {
+    if ((hasTarget && !NodeAlive(target)) || !Alive()) {
+        killed = true;
+        return true;
+    }
+    return false;
+}
+
+bool TweenCore::BeginStep(float time) {
+    if (killed) return false;
+    if (!started && time < delay) return false;
+    if (KillIfGone()) return false;
+    if (!started) {
+        started = true;
+        FireStart();
+        if (killed) return false;
+        if (!OnStarted()) return false;
+    }
+    return true;
+}
+
+void TweenCore::EndStep(bool done) {
+    if (onUpdate) {
+        auto cb = onUpdate;
+        cb();
+        if (killed) return;
+    }
+    if (done) FireComplete();
+    else completed = false;
+}
+
 void TweenCore::CompleteNow() {
     if (killed || completed) return;
     if (Infinite()) {
@@ -100,42 +131,25 @@ void TweenCore::CompleteNow() {
     Goto(elapsed);
 }
 
+bool ValueTweenCore::OnStarted() {
+    // onStart may have destroyed the target; the start values are read only after it.
+    if (KillIfGone()) return false;
+    Capture();
+    return true;
+}
+
 void ValueTweenCore::Goto(float time) {
-    if (killed) return;
-    if (!started && time < delay) return;
-    if ((hasTarget && !NodeAlive(target)) || !Alive()) {
-        killed = true;
-        return;
-    }
-    if (!started) {
-        started = true;
-        FireStart();
-        if (killed) return;
-        if ((hasTarget && !NodeAlive(target)) || !Alive()) {
-            killed = true;
-            return;
-        }
-        Capture();
-    }
+    if (!BeginStep(time)) return;
     Progress p = Locate(time);
     float f = Backward(p.loop) ? 1 - p.fraction : p.fraction;
     Apply(Ease::Evaluate(ease, f, overshoot));
-    if (onUpdate) {
-        auto cb = onUpdate;
-        cb();
-        if (killed) return;
-    }
-    if (p.done) FireComplete();
-    else completed = false;
+    EndStep(p.done);
 }
 
 void ValueTweenCore::Rewind() {
     completed = false;
     if (!started || killed) return;
-    if ((hasTarget && !NodeAlive(target)) || !Alive()) {
-        killed = true;
-        return;
-    }
+    if (KillIfGone()) return;
     Apply(0);
 }
 

@@ -66,6 +66,17 @@ protected:
     bool Backward(int loop) const { return loopType == LoopType::Yoyo && (loop % 2) == 1; }
     void FireComplete();
     void FireStart();
+    // Whatever the tween changes can still be touched (a node target is checked apart).
+    virtual bool Alive() const { return true; }
+    // Kills the tween when its target or what it changes has gone; true if so.
+    bool KillIfGone();
+    // The opening of Goto: true when there is something to render at `time`. Waits out the
+    // delay, kills a tween whose target has gone and starts it the first time.
+    bool BeginStep(float time);
+    // Called once, right after onStart, when the tween starts; false stops this Goto.
+    virtual bool OnStarted() { return true; }
+    // The close of Goto: onUpdate, then completion when a finite tween has reached its end.
+    void EndStep(bool done);
 };
 
 // A tween of one value: timing here, the value in the subclass.
@@ -77,7 +88,8 @@ public:
     void Rewind() override;
 
 protected:
-    virtual bool Alive() const = 0;
+    bool Alive() const override = 0;
+    bool OnStarted() override;
     virtual void Capture() = 0;
     virtual void Apply(float k) = 0;
 };
