@@ -10,13 +10,7 @@ Vec2 BoxCollider2D::EffectiveSize() const {
 }
 
 void BoxCollider2D::BuildShapes(std::vector<ColliderShape>& out) const {
-    Vec2 s = EffectiveSize();
-    Vec2 c = GetNode().LocalRect().Center() + offset;
-    float hx = s.x * 0.5f, hy = s.y * 0.5f;
-    ColliderShape shape;
-    shape.kind = ColliderShape::Kind::Polygon;
-    shape.points = {{c.x - hx, c.y - hy}, {c.x + hx, c.y - hy}, {c.x + hx, c.y + hy}, {c.x - hx, c.y + hy}};
-    out.push_back(std::move(shape));
+    out.push_back(BoxShape(ShapeCenter(), EffectiveSize()));
 }
 
 std::unique_ptr<Component> BoxCollider2D::Clone() const {

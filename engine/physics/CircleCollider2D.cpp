@@ -13,7 +13,7 @@ float CircleCollider2D::EffectiveRadius() const {
 void CircleCollider2D::BuildShapes(std::vector<ColliderShape>& out) const {
     ColliderShape shape;
     shape.kind = ColliderShape::Kind::Circle;
-    shape.center = GetNode().LocalRect().Center() + offset;
+    shape.center = ShapeCenter();
     shape.radius = EffectiveRadius();
     out.push_back(std::move(shape));
 }

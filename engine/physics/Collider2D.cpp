@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/scene/Node.h"
 
 namespace engine {
 
@@ -52,6 +53,16 @@ void Collider2D::OnActiveChanged(bool activeAndEnabled) {
 void Collider2D::OnDestroy() {
     if (removed_) return;
     PhysicsWorld::Instance().RemoveCollider(*this);
+}
+
+Vec2 Collider2D::ShapeCenter() const { return GetNode().LocalRect().Center() + offset; }
+
+ColliderShape Collider2D::BoxShape(Vec2 c, Vec2 size) {
+    float hx = size.x * 0.5f, hy = size.y * 0.5f;
+    ColliderShape shape;
+    shape.kind = ColliderShape::Kind::Polygon;
+    shape.points = {{c.x - hx, c.y - hy}, {c.x + hx, c.y - hy}, {c.x + hx, c.y + hy}, {c.x - hx, c.y + hy}};
+    return shape;
 }
 
 void Collider2D::CopyColliderSettingsTo(Collider2D& copy) const {

@@ -66,6 +66,10 @@ public:
 
 protected:
     void CopyColliderSettingsTo(Collider2D& copy) const;
+    // Where the shape sits in the node: the centre of its rect moved by `offset`.
+    Vec2 ShapeCenter() const;
+    // A rectangle of `size` around `center`, as one polygon piece.
+    static ColliderShape BoxShape(Vec2 center, Vec2 size);
 
 private:
     friend class PhysicsWorld;

@@ -6,13 +6,11 @@
 namespace engine {
 
 void PolygonCollider2D::BuildShapes(std::vector<ColliderShape>& out) const {
-    Rect r = GetNode().LocalRect();
-    Vec2 c = r.Center() + offset;
+    Vec2 c = ShapeCenter();
     if (points.size() < 3) {
-        float hx = r.w * 0.5f, hy = r.h * 0.5f;
-        ColliderShape shape;
-        shape.points = {{c.x - hx, c.y - hy}, {c.x + hx, c.y - hy}, {c.x + hx, c.y + hy}, {c.x - hx, c.y + hy}};
-        out.push_back(std::move(shape));
+        // Too few points for an outline: the node's rect.
+        Rect r = GetNode().LocalRect();
+        out.push_back(BoxShape(c, {r.w, r.h}));
         return;
     }
     if (points != cachedPoints_) {
