@@ -201,73 +201,77 @@ void ParseSkins(const Reader& r, const json& doc, SkeletonData& data) {
                           [](const SkinData& s) { return s.name == "default"; });
 }
 
+// Number keys with a curve; `fallback` where a key gives no value.
+std::vector<FloatKey> ParseFloatKeys(const Reader& r, const json& list, const std::string& where, float& last,
+                                     float fallback) {
+    return ParseKeys<FloatKey>(r, list, where, last, [&](FloatKey& k, const json& j, const std::string& w) {
+        k.value = r.Number(j, "value", fallback, w);
+        k.curve = ParseCurve(r, j, w);
+    });
+}
+
+// An animation's "bones" or "slots": an object naming elements of the skeleton (`kind` in
+// errors, index found by `find` and kept in `index`), each an object of its timelines by name,
+// which `parse(timeline, name, keys, where)` reads.
+template <class Timeline, class Find, class Parse>
+void ParseTimelineGroup(const Reader& r, const json& anim, const std::string& animAt, const char* group,
+                        const char* kind, Find find, int Timeline::*index, std::vector<Timeline>& out, Parse parse) {
+    std::string groupAt = Join(animAt, group);
+    const json& entries = r.Object(anim, group, animAt);
+    for (auto it = entries.begin(); it != entries.end(); ++it) {
+        std::string at = Join(groupAt, it.key());
+        Timeline tl;
+        tl.*index = find(it.key());
+        if (tl.*index < 0) r.Fail(at, std::string("unknown ") + kind + " '" + it.key() + "'");
+        if (!it->is_object()) r.Fail(at, "must be an object of timelines");
+        for (auto t = it->begin(); t != it->end(); ++t) parse(tl, t.key(), *t, Join(at, t.key()));
+        out.push_back(std::move(tl));
+    }
+}
+
 void ParseBoneTimelines(const Reader& r, const json& anim, const std::string& animAt, SkeletonData& data,
                         Animation& out, float& last) {
-    std::string bonesAt = Join(animAt, "bones");
-    const json& bones = r.Object(anim, "bones", animAt);
-    for (auto it = bones.begin(); it != bones.end(); ++it) {
-        std::string at = Join(bonesAt, it.key());
-        BoneTimeline tl;
-        tl.bone = data.FindBone(it.key());
-        if (tl.bone < 0) r.Fail(at, "unknown bone '" + it.key() + "'");
-        if (!it->is_object()) r.Fail(at, "must be an object of timelines");
-        for (auto t = it->begin(); t != it->end(); ++t) {
-            std::string where = Join(at, t.key());
-            if (t.key() == "rotate") {
-                tl.rotate = ParseKeys<FloatKey>(r, *t, where, last, [&](FloatKey& k, const json& j, const std::string& w) {
-                    k.value = r.Number(j, "value", 0, w);
-                    k.curve = ParseCurve(r, j, w);
-                });
-            } else if (t.key() == "translate" || t.key() == "scale") {
-                float fallback = t.key() == "scale" ? 1.0f : 0.0f;
-                auto keys = ParseKeys<Vec2Key>(r, *t, where, last, [&](Vec2Key& k, const json& j, const std::string& w) {
-                    k.value = {r.Number(j, "x", fallback, w), r.Number(j, "y", fallback, w)};
-                    k.curve = ParseCurve(r, j, w);
-                });
-                (t.key() == "scale" ? tl.scale : tl.translate) = std::move(keys);
-            } else {
-                r.Fail(where, "unknown bone timeline '" + t.key() + "' (rotate, translate or scale)");
-            }
+    auto find = [&](const std::string& name) { return data.FindBone(name); };
+    ParseTimelineGroup(r, anim, animAt, "bones", "bone", find, &BoneTimeline::bone, out.bones,
+                       [&](BoneTimeline& tl, const std::string& name, const json& keys, const std::string& where) {
+        if (name == "rotate") {
+            tl.rotate = ParseFloatKeys(r, keys, where, last, 0);
+        } else if (name == "translate" || name == "scale") {
+            float fallback = name == "scale" ? 1.0f : 0.0f;
+            auto parsed = ParseKeys<Vec2Key>(r, keys, where, last, [&](Vec2Key& k, const json& j, const std::string& w) {
+                k.value = {r.Number(j, "x", fallback, w), r.Number(j, "y", fallback, w)};
+                k.curve = ParseCurve(r, j, w);
+            });
+            (name == "scale" ? tl.scale : tl.translate) = std::move(parsed);
+        } else {
+            r.Fail(where, "unknown bone timeline '" + name + "' (rotate, translate or scale)");
         }
-        out.bones.push_back(std::move(tl));
-    }
+    });
 }
 
 void ParseSlotTimelines(const Reader& r, const json& anim, const std::string& animAt, SkeletonData& data,
                         Animation& out, float& last) {
-    std::string slotsAt = Join(animAt, "slots");
-    const json& slots = r.Object(anim, "slots", animAt);
-    for (auto it = slots.begin(); it != slots.end(); ++it) {
-        std::string at = Join(slotsAt, it.key());
-        SlotTimeline tl;
-        tl.slot = data.FindSlot(it.key());
-        if (tl.slot < 0) r.Fail(at, "unknown slot '" + it.key() + "'");
-        if (!it->is_object()) r.Fail(at, "must be an object of timelines");
-        for (auto t = it->begin(); t != it->end(); ++t) {
-            std::string where = Join(at, t.key());
-            if (t.key() == "color") {
-                tl.color = ParseKeys<ColorKey>(r, *t, where, last, [&](ColorKey& k, const json& j, const std::string& w) {
-                    if (!j.contains("color")) r.Fail(w, "missing 'color'");
-                    k.value = r.ColorValue(j, "color", Color::White(), w);
-                    k.curve = ParseCurve(r, j, w);
+    auto find = [&](const std::string& name) { return data.FindSlot(name); };
+    ParseTimelineGroup(r, anim, animAt, "slots", "slot", find, &SlotTimeline::slot, out.slots,
+                       [&](SlotTimeline& tl, const std::string& name, const json& keys, const std::string& where) {
+        if (name == "color") {
+            tl.color = ParseKeys<ColorKey>(r, keys, where, last, [&](ColorKey& k, const json& j, const std::string& w) {
+                if (!j.contains("color")) r.Fail(w, "missing 'color'");
+                k.value = r.ColorValue(j, "color", Color::White(), w);
+                k.curve = ParseCurve(r, j, w);
+            });
+        } else if (name == "alpha") {
+            tl.alpha = ParseFloatKeys(r, keys, where, last, 1);
+        } else if (name == "attachment") {
+            tl.attachment = ParseKeys<AttachmentKey>(
+                r, keys, where, last, [&](AttachmentKey& k, const json& j, const std::string& w) {
+                    if (!j.contains("name")) r.Fail(w, "missing 'name' (null hides the slot)");
+                    k.name = r.String(j, "name", w, false);
                 });
-            } else if (t.key() == "alpha") {
-                tl.alpha = ParseKeys<FloatKey>(r, *t, where, last, [&](FloatKey& k, const json& j, const std::string& w) {
-                    k.value = r.Number(j, "value", 1, w);
-                    k.curve = ParseCurve(r, j, w);
-                });
-            } else if (t.key() == "attachment") {
-                tl.attachment = ParseKeys<AttachmentKey>(
-                    r, *t, where, last, [&](AttachmentKey& k, const json& j, const std::string& w) {
-                        if (!j.contains("name")) r.Fail(w, "missing 'name' (null hides the slot)");
-                        k.name = r.String(j, "name", w, false);
-                    });
-            } else {
-                r.Fail(where, "unknown slot timeline '" + t.key() + "' (color, alpha or attachment)");
-            }
+        } else {
+            r.Fail(where, "unknown slot timeline '" + name + "' (color, alpha or attachment)");
         }
-        out.slots.push_back(std::move(tl));
-    }
+    });
 }
 
 void ParseEvents(const Reader& r, const json& anim, const std::string& animAt, Animation& out, float& last) {
