@@ -40,6 +40,18 @@ Tween Start(std::shared_ptr<detail::PropertyTween<T>> core) {
     return Tween(std::move(core));
 }
 
+// A tween through the caller's own getter and setter; either may be empty.
+template <class T>
+std::shared_ptr<detail::PropertyTween<T>> AccessorTween(std::function<T()> getter, std::function<void(T)> setter, T to,
+                                                        float duration, LerpFn<T> lerp) {
+    auto core = NewTween<T>(duration, to, lerp);
+    core->get = std::move(getter);
+    core->set = [setter = std::move(setter)](const T& v) {
+        if (setter) setter(v);
+    };
+    return core;
+}
+
 // A tween of one node property, reached through get/set on the locked node.
 template <class T, class Get, class Set>
 Tween NodeTween(Node* node, T to, float duration, Get get, Set set, LerpFn<T> lerp = LerpValue<T>) {
@@ -147,42 +159,23 @@ Tween SliderValue(Slider& slider, float value, float duration) {
 }
 
 Tween To(std::function<float()> getter, std::function<void(float)> setter, float to, float duration) {
-    auto core = NewTween<float>(duration, to, LerpValue<float>);
-    core->get = std::move(getter);
-    core->set = [setter = std::move(setter)](const float& v) {
-        if (setter) setter(v);
-    };
-    return Start(std::move(core));
+    return Start(AccessorTween<float>(std::move(getter), std::move(setter), to, duration, LerpValue<float>));
 }
 
 Tween To(std::function<float()> getter, std::function<void(float)> setter, float from, float to, float duration) {
-    auto core = NewTween<float>(duration, to, LerpValue<float>);
+    auto core = AccessorTween<float>(std::move(getter), std::move(setter), to, duration, LerpValue<float>);
     core->from = from;
     core->fromGiven = true;
-    core->get = std::move(getter);
-    core->set = [setter = std::move(setter)](const float& v) {
-        if (setter) setter(v);
-    };
     return Start(std::move(core));
 }
 
 Tween To(std::function<Vec2()> getter, std::function<void(Vec2)> setter, Vec2 to, float duration) {
-    auto core = NewTween<Vec2>(duration, to, LerpValue<Vec2>);
-    core->get = std::move(getter);
-    core->set = [setter = std::move(setter)](const Vec2& v) {
-        if (setter) setter(v);
-    };
-    return Start(std::move(core));
+    return Start(AccessorTween<Vec2>(std::move(getter), std::move(setter), to, duration, LerpValue<Vec2>));
 }
 
 Tween To(std::function<engine::Color()> getter, std::function<void(engine::Color)> setter, engine::Color to,
          float duration) {
-    auto core = NewTween<engine::Color>(duration, to, LerpColor);
-    core->get = std::move(getter);
-    core->set = [setter = std::move(setter)](const engine::Color& v) {
-        if (setter) setter(v);
-    };
-    return Start(std::move(core));
+    return Start(AccessorTween<engine::Color>(std::move(getter), std::move(setter), to, duration, LerpColor));
 }
 
 Tween Delay(float duration) { return Start(NewTween<float>(duration, 0.0f, LerpValue<float>)); }
