@@ -18,6 +18,22 @@ C* Resolve(const NodeWeak& node, const C* component) {
     return nullptr;
 }
 
+// A stream over a component's own listeners: `add(component, next)` registers one and
+// returns its id, `remove(component, id)` takes it back.
+template <class T, class C, class Add, class Remove>
+Observable<T> ListenerStream(C& component, Add add, Remove remove) {
+    NodeWeak weak = component.GetNode().weak_from_this();
+    C* c = &component;
+    return Observable<T>([weak, c, add, remove](Observer<T> o) -> Subscription {
+        auto* live = Resolve(weak, c);
+        if (!live) return {};
+        int id = add(*live, std::move(o.onNext));
+        return Subscription([weak, c, id, remove] {
+            if (auto* l = Resolve(weak, c)) remove(*l, id);
+        });
+    });
+}
+
 Observable<PointerEventData> PointerStream(Node& target, IPointerHandler::Kind kind) {
     NodeWeak weak = target.weak_from_this();
     return Observable<PointerEventData>([weak, kind](Observer<PointerEventData> o) -> Subscription {
@@ -38,35 +54,19 @@ Observable<PointerEventData> PointerStream(Node& target, IPointerHandler::Kind k
 }  // namespace
 
 Observable<Unit> OnClickAsObservable(Button& button) {
-    NodeWeak weak = button.GetNode().weak_from_this();
-    Button* b = &button;
-    return Observable<Unit>([weak, b](Observer<Unit> o) -> Subscription {
-        auto* live = Resolve(weak, b);
-        if (!live) return {};
-        auto next = std::move(o.onNext);
-        int id = live->AddClickListener([next] {
+    return ListenerStream<Unit>(button, [](Button& b, std::function<void(const Unit&)> next) {
+        return b.AddClickListener([next] {
             if (next) next(Unit{});
         });
-        return Subscription([weak, b, id] {
-            if (auto* l = Resolve(weak, b)) l->RemoveClickListener(id);
-        });
-    });
+    }, [](Button& b, int id) { b.RemoveClickListener(id); });
 }
 
 Observable<float> OnValueChangedAsObservable(Slider& slider) {
-    NodeWeak weak = slider.GetNode().weak_from_this();
-    Slider* s = &slider;
-    return Observable<float>([weak, s](Observer<float> o) -> Subscription {
-        auto* live = Resolve(weak, s);
-        if (!live) return {};
-        auto next = std::move(o.onNext);
-        int id = live->AddValueChangedListener([next](float v) {
+    return ListenerStream<float>(slider, [](Slider& s, std::function<void(const float&)> next) {
+        return s.AddValueChangedListener([next](float v) {
             if (next) next(v);
         });
-        return Subscription([weak, s, id] {
-            if (auto* l = Resolve(weak, s)) l->RemoveValueChangedListener(id);
-        });
-    });
+    }, [](Slider& s, int id) { s.RemoveValueChangedListener(id); });
 }
 
 Observable<PointerEventData> OnPointerDownAsObservable(Node& n) { return PointerStream(n, IPointerHandler::Down); }
