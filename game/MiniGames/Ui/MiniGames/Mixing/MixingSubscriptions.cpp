@@ -76,7 +76,10 @@ void LiftMasks(const std::vector<engine::Node*>& masks) {
         if (engine::Node* parent = mask->Parent()) {
             engine::NodePtr ghost = mask->Clone();
             ghost->SetName(mask->Name() + "Lift");
-            if (auto* g = ghost->GetComponent<engine::Graphic>()) {
+            // The dim and the lock on it fade together.
+            std::vector<engine::Graphic*> graphics;
+            ghost->GetComponentsInChildren(graphics);
+            for (engine::Graphic* g : graphics) {
                 g->raycastTarget = false;
                 engine::Tweens::Fade(*g, 0, 0.35f).SetEase(engine::Ease::InQuad);
             }

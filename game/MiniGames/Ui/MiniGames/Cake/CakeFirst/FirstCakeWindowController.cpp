@@ -287,7 +287,10 @@ void FirstCakeWindowController::OffMaskNextStage(Skeleton* anim, const std::vect
         if (Node* parent = mask->Parent()) {
             engine::NodePtr ghost = mask->Clone();
             ghost->SetName(mask->Name() + "Lift");
-            if (auto* g = ghost->GetComponent<engine::Graphic>()) {
+            // The dim and the lock on it fade together.
+            std::vector<engine::Graphic*> graphics;
+            ghost->GetComponentsInChildren(graphics);
+            for (engine::Graphic* g : graphics) {
                 g->raycastTarget = false;
                 engine::Tweens::Fade(*g, 0, 0.35f).SetEase(Ease::InQuad);
             }
