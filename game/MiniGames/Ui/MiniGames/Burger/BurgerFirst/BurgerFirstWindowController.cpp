@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "MiniGames/Ui/MiniGames/Mixing/IdleMotion.h"
 #include "MiniGames/Ui/Windows/EWindow.h"
 #include "MiniGames/Ui/Windows/GeneralSceneWindow.h"
 #include "MiniGames/Ui/Windows/BurgerFirstWindow.h"
@@ -335,6 +336,7 @@ void BurgerFirstWindowController::ParticleSugar(engine::ParticleEmitter& particl
 
 void BurgerFirstWindowController::BeginDrag(engine::Image& image) {
     image.raycastTarget = false;
+    Mixing::StopIdleMotion(image.GetNode());
     image.GetNode().SetAsLastSibling();
     View->startPos = WorldXY(image.GetNode());
 }
@@ -358,6 +360,7 @@ void BurgerFirstWindowController::EndDrag(engine::Image& image) {
     engine::Image* raw = &image;
     Move(image.GetNode(), View->startPos, kReturnSeconds).SetEase(Ease::Linear).OnComplete([raw] {
         raw->raycastTarget = true;
+        Mixing::RestartIdleMotion(raw->GetNode());
     });
 }
 

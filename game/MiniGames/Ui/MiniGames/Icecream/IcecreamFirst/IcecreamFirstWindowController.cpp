@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "MiniGames/Ui/MiniGames/Mixing/IdleMotion.h"
 #include "MiniGames/Ui/MiniGames/Mixing/MixingSubscriptions.h"
 #include "MiniGames/Ui/Windows/EWindow.h"
 #include "MiniGames/Ui/Windows/FirstIcecreamWindow.h"
@@ -204,6 +205,7 @@ void IcecreamFirstWindowController::ParticleSugarOrVanilla(engine::ParticleEmitt
 
 void IcecreamFirstWindowController::BeginDrag(engine::Image& image) {
     image.raycastTarget = false;
+    Mixing::StopIdleMotion(image.GetNode());
     image.GetNode().SetAsLastSibling();
     View->startPos = image.GetNode().WorldPosition();
 }
@@ -230,6 +232,7 @@ void IcecreamFirstWindowController::EndDrag(engine::Image& image) {
             case 3: v.WaterAnim()->raycastTarget = false; break;
             default: break;
         }
+        if (raw->raycastTarget) Mixing::RestartIdleMotion(raw->GetNode());
     });
 }
 
