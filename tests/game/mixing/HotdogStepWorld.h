@@ -1,5 +1,5 @@
 #pragma once
-// A mixing step (the hot dog's, or the burger's under other names) built from its real template on a 1920×1080 canvas, with recording
+// A mixing step (the hot dog's, the burger's under other names, or any variant's) built from its real template on a 1920×1080 canvas, with recording
 // services and a frame loop like the app's (input, fixed physics steps, frame hooks, the tree).
 // A finger is driven in screen pixels at the centres of the step's elements.
 #include <memory>
@@ -105,7 +105,11 @@ public:
             });
         view = Tessel::InstantiateView<HotdogFirstWindowView>(
             container, Tessel::ViewTemplate::Named(Step::kTemplate), &canvas.Root());
-        controller = std::make_shared<HotdogFirstWindowController>(view, bus, select, analytics, sounds);
+        // A step whose controller takes other services says how to build it.
+        if constexpr (requires { Step::Make(view, bus, select, analytics, sounds); })
+            controller = Step::Make(view, bus, select, analytics, sounds);
+        else
+            controller = std::make_shared<HotdogFirstWindowController>(view, bus, select, analytics, sounds);
         controller->Initialize();
         Frame();
     }
