@@ -137,6 +137,18 @@ struct SdlRenderContext::Impl {
     }
     float Pixels(Vec2 a, Vec2 b) const { return Vec2::Distance(a, b) * canvas.ScaleFactor(); }
 
+    // Nothing of it reaches the screen: no need to rasterize its picture either.
+    template <typename PositionOf>
+    bool OffScreen(size_t count, PositionOf position) const {
+        float minX = INFINITY, minY = INFINITY, maxX = -INFINITY, maxY = -INFINITY;
+        for (size_t i = 0; i < count; ++i) {
+            SDL_FPoint p = ToScreen(position(i));
+            minX = std::min(minX, p.x), maxX = std::max(maxX, p.x);
+            minY = std::min(minY, p.y), maxY = std::max(maxY, p.y);
+        }
+        return maxX < 0 || maxY < 0 || minX > float(canvas.ScreenWidth()) || minY > float(canvas.ScreenHeight());
+    }
+
     void Quad(SDL_Texture* tex, const Vec2 c[4], const Vec2 uv[4], Color tint) {
         SDL_Vertex v[4];
         SDL_Color col = ToSdl(tint);
@@ -179,6 +191,7 @@ void SdlRenderContext::DrawSpriteRegion(std::string_view sprite, const Vec2 corn
     Impl& m = *impl_;
     float du = std::fabs(uvMax.x - uvMin.x), dv = std::fabs(uvMax.y - uvMin.y);
     if (du < 1e-6f || dv < 1e-6f) return;
+    if (m.OffScreen(4, [&](size_t i) { return corners[i]; })) return;
     // Size of the whole sprite on screen, so a partly filled image keeps its raster size.
     Vec2 drawn{m.Pixels(corners[0], corners[3]) / du, m.Pixels(corners[0], corners[1]) / dv};
     const SpriteTexture* tex = m.sprites.Get(sprite, drawn);
@@ -206,6 +219,7 @@ void SdlRenderContext::DrawTriangles(std::string_view sprite, const std::vector<
         for (int i : indices)
             if (i < 0 || size_t(i) >= vertices.size()) return;  // bad mesh: draw nothing rather than read past
     }
+    if (m.OffScreen(vertices.size(), [&](size_t i) { return vertices[i].position; })) return;
     if (!sprite.empty()) {
         // The on-screen size of the whole sprite, estimated per triangle (spread of positions
         // over spread of uvs) and taken at its largest: a batch of small particles must not
