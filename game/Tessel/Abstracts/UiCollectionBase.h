@@ -6,10 +6,12 @@
 // Creation: obtain a view (from the pool, where the kind pools, or a new copy of the template),
 // hand it the creation parameters (Parametrize), then OnCreated re-parents it under
 // `collectionRoot` and shows it; the kind then records it.
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "Tessel/InstantiateView.h"
 #include "Tessel/Interfaces/IParametrizedView.h"
@@ -54,6 +56,19 @@ protected:
     }
 
     std::string Where() const { return "collection on '" + GetNode().Name() + "'"; }
+
+    using Owned = std::vector<std::shared_ptr<TView>>;
+    // The views as plain pointers, in their order.
+    static std::vector<TView*> Pointers(const Owned& views) {
+        std::vector<TView*> out;
+        out.reserve(views.size());
+        for (auto& v : views) out.push_back(v.get());
+        return out;
+    }
+    // Where `view` sits among `views`; end() when it is not there.
+    static typename Owned::iterator FindOwned(Owned& views, const TView& view) {
+        return std::find_if(views.begin(), views.end(), [&](auto& v) { return v.get() == &view; });
+    }
 };
 
 }  // namespace Tessel

@@ -15,11 +15,7 @@ template <class TView>
 class UiListCollectionBase : public UiCollectionBase<TView>, public virtual IUiListCollectionBase<TView> {
 public:
     std::size_t Count() const override { return views_.size(); }
-    std::vector<TView*> Items() const override {
-        std::vector<TView*> out;
-        for (auto& v : views_) out.push_back(v.get());
-        return out;
-    }
+    std::vector<TView*> Items() const override { return this->Pointers(views_); }
     TView& operator[](int index) const override { return *views_[CheckIndex(index)]; }
     void RemoveAt(int index) override {
         size_t i = CheckIndex(index);
@@ -27,7 +23,7 @@ public:
         views_.erase(views_.begin() + std::ptrdiff_t(i));
     }
     void Remove(TView& view) override {
-        auto it = std::find_if(views_.begin(), views_.end(), [&](auto& v) { return v.get() == &view; });
+        auto it = this->FindOwned(views_, view);
         if (it == views_.end()) throw std::invalid_argument("[UiListCollection] the view is not in the " + this->Where());
         RemoveAt(int(it - views_.begin()));
     }

@@ -16,13 +16,9 @@ class UiPooledCollectionBase : public UiCollectionBase<TView>, public virtual IU
 public:
     std::size_t Count() const override { return live_.size(); }
     std::size_t PooledCount() const { return pool_.size(); }
-    std::vector<TView*> Items() const override {
-        std::vector<TView*> out;
-        for (auto& v : live_) out.push_back(v.get());
-        return out;
-    }
+    std::vector<TView*> Items() const override { return this->Pointers(live_); }
     void Despawn(TView& view) override {
-        auto it = std::find_if(live_.begin(), live_.end(), [&](auto& v) { return v.get() == &view; });
+        auto it = this->FindOwned(live_, view);
         if (it == live_.end())
             throw std::invalid_argument("[UiPooledCollection] the view is not live in the " + this->Where());
         auto kept = *it;
