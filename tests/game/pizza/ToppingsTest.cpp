@@ -149,7 +149,9 @@ TEST(Toppings, NextHandsThePizzaWithItsPiecesToTheOvenAndNothingOnItCatchesTouch
     EXPECT_EQ(w.Find("BakerPizza/pizzaSlot").Children().size(), 2u);
     std::function<void(engine::Node&)> check = [&](engine::Node& n) {
         for (auto& c : n.Components())
-            if (auto* g = dynamic_cast<engine::Graphic*>(c.get())) EXPECT_FALSE(g->raycastTarget) << n.PathString();
+            if (auto* g = dynamic_cast<engine::Graphic*>(c.get())) {
+                EXPECT_FALSE(g->raycastTarget) << n.PathString();
+            }
         for (auto& child : n.Children()) check(*child);
     };
     check(pizza);
