@@ -259,6 +259,52 @@ TEST(PizzaFirstFlour, LeavingTheBowlAfterTheThirdPourEndsTheFlourForGood) {
     EXPECT_EQ(std::count(w.analytics->actions.begin(), w.analytics->actions.end(), "add.flour.3"), 1);
 }
 
+TEST(PizzaFirstBowl, FlourSaltAndYeastShowAsTheyArriveUntilTheBowlTakesOver) {
+    PizzaFlourWorld w;
+    engine::Node& flour = w.Element("flourInBowl");
+    EXPECT_FALSE(flour.IsActiveSelf()) << "no flour before the first pour";
+    w.FirstScoop();
+    float last = 0;
+    for (int scoop = 1; scoop <= 3; ++scoop) {
+        SCOPED_TRACE(scoop);
+        if (scoop > 1) w.NextScoop();
+        w.PourScoop();
+        w.Wait(0.5f);
+        ASSERT_TRUE(flour.IsActiveSelf());
+        EXPECT_GT(flour.localScale.x, last) << "the heap grows with every scoop";
+        last = flour.localScale.x;
+    }
+    w.LeaveBowl();
+    w.Up();
+    w.Wait(0.8f);
+
+    // Salt and yeast show as much as has been shaken in.
+    engine::Image& salt = *w.view->SaltInBowl();
+    w.Carry("saltAnim", "SaltColider");
+    w.Wait(0.3f);
+    w.Strokes(40, 3);
+    ASSERT_TRUE(salt.GetNode().IsActiveSelf());
+    float partly = salt.color.a;
+    EXPECT_GT(partly, 0);
+    EXPECT_LT(partly, 1);
+    w.Strokes(40, 12);
+    EXPECT_FLOAT_EQ(salt.color.a, 1);
+    w.Up();
+    w.Wait(0.6f);
+    w.Carry("shiver", "SaltColider");
+    w.Wait(0.3f);
+    w.Strokes(40, 14);
+    EXPECT_FLOAT_EQ(w.view->YeastInBowl()->color.a, 1);
+    w.Up();
+    w.Wait(1.0f);
+    EXPECT_EQ(w.BowlAnimation(), w.Entry(w.view->BowlAnim(), 4));
+    EXPECT_FALSE(flour.IsActiveSelf()) << "the bowl's own heap took over";
+    EXPECT_FALSE(w.Element("yeastInBowl").IsActiveSelf());
+    EXPECT_TRUE(salt.GetNode().IsActiveSelf()) << "the salt stays until the stirring";
+    StirToTheEnd(w);
+    EXPECT_FALSE(salt.GetNode().IsActiveSelf());
+}
+
 struct PizzaYeastWorld : PizzaFlourWorld {
     PizzaYeastWorld() {
         DoFlour();

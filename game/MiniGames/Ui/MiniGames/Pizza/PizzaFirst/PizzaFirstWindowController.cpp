@@ -1,5 +1,6 @@
 #include "MiniGames/Ui/MiniGames/Pizza/PizzaFirst/PizzaFirstWindowController.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "MiniGames/Ui/MiniGames/Mixing/MixingSubscriptions.h"
@@ -395,6 +396,8 @@ void PizzaFirstWindowController::SpoonEntersBowl(Skeleton& spoon) {
         View->activeAnimSpoon = true;
         raw->PlayAnimation(0, true);
         SendAction("add.flour." + std::to_string(View->countFlour));
+        // The heap grows with every scoop.
+        ShowInBowl(*View->FlourInBowl(), 1, 0.4f + 0.6f * float(View->countFlour) / float(kScoops));
     });
 }
 
@@ -436,6 +439,7 @@ void PizzaFirstWindowController::TouchSalt(const Event& e, Skeleton& salt) {
             v.isSugar = true;
         }
         v.countSalt += kShakeRate * engine::Time::deltaTime;
+        ShowInBowl(*v.SaltInBowl(), std::min(1.0f, v.countSalt / kShakeDone), 1);
         Skeleton* raw = &salt;
         PlayOnce(salt, 2, [this, raw] {
             View->isSugar = true;
@@ -480,6 +484,7 @@ void PizzaFirstWindowController::TouchSaltOrShiver(const Event& e, engine::Image
             v.isSugar = true;
         }
         v.countShiver += kShakeRate * engine::Time::deltaTime;
+        ShowInBowl(*v.YeastInBowl(), std::min(1.0f, v.countShiver / kShakeDone), 1);
         particle.Play();
         if (v.countShiver >= kShakeDone && !v.isTutorShiver) {
             FinishShiver();
@@ -502,6 +507,9 @@ void PizzaFirstWindowController::FinishShiver() {
     engine::Tweens::Rotate(v.Shiver()->GetNode(), {0, 0, 0}, 0.3f).SetEase(Ease::Linear).OnComplete([this] {
         Skeleton& bowl = *View->BowlAnim();
         bowl.PlayAnimation(kBowlReady, false);
+        // The bowl's own heap and yeast take over from the pictures.
+        FadeOutOfBowl(*View->FlourInBowl());
+        FadeOutOfBowl(*View->YeastInBowl());
         _disposable += OnSkeletonEvent(bowl, [this](const std::string& name) { HandlerEventStart(name); });
     });
 }
@@ -511,6 +519,22 @@ void PizzaFirstWindowController::StopParticleSaltOrShiver(engine::ParticleEmitte
     particle.GetNode().SetActive(false);
     EndDrag(image);
     engine::Tweens::Rotate(image.GetNode(), {0, 0, 0}, 0.3f).SetEase(Ease::Linear);
+}
+
+void PizzaFirstWindowController::ShowInBowl(engine::Image& layer, float alpha, float scale) {
+    Node& node = layer.GetNode();
+    if (!node.IsActiveSelf()) {
+        layer.color.a = 0;
+        node.localScale = {scale * 0.6f, scale * 0.6f, 1};
+        node.SetActive(true);
+    }
+    layer.color.a = std::max(layer.color.a, alpha);
+    if (node.localScale.x != scale) engine::Tweens::Scale(node, scale, 0.4f).SetEase(Ease::OutBack);
+}
+
+void PizzaFirstWindowController::FadeOutOfBowl(engine::Image& layer) {
+    Node* node = &layer.GetNode();
+    engine::Tweens::Fade(layer, 0, 0.3f).OnComplete([node] { node->SetActive(false); });
 }
 
 // ---- stirring ----------------------------------------------------------------------------
@@ -541,6 +565,11 @@ void PizzaFirstWindowController::HandlerEventStart(const std::string& name) {
 }
 
 void PizzaFirstWindowController::OnDragCollider(const Event& e, engine::Image& spoon) {
+    // The stirring mixes the salt in.
+    if (!_saltMixedIn) {
+        _saltMixedIn = true;
+        FadeOutOfBowl(*View->SaltInBowl());
+    }
     _soundService->StartGameEffect();
     Node& circle = *View->CircleBG();
     engine::Rect rect = circle.LocalRect();

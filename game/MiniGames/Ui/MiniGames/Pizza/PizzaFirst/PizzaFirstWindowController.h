@@ -85,6 +85,8 @@ private:
     void ParticleSaltAndShiver(engine::ParticleEmitter& particle, engine::Image& image, float rotation);
     void TouchSaltOrShiver(const Event& e, engine::Image& image, engine::ParticleEmitter& particle);
     void FinishShiver();
+    void ShowInBowl(engine::Image& layer, float alpha, float scale);
+    void FadeOutOfBowl(engine::Image& layer);
     void StopParticleSaltOrShiver(engine::ParticleEmitter& particle, engine::Image& image);
 
     // Stirring
@@ -98,6 +100,7 @@ private:
     std::shared_ptr<Tools::Analytic::IAnalyticService> _analyticService;
     std::shared_ptr<Tools::Sounds::ISoundService> _soundService;
     engine::SubscriptionSet _disposable;
+    bool _saltMixedIn = false;  // the first stirring stroke fades the salt picture
 
     // The jug's event handlers come and go with each pour.
     engine::Subscription _fullHalf, _fullStart, _halfStart, _fullEnd;

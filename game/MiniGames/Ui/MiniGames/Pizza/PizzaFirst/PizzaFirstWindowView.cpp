@@ -60,6 +60,9 @@ void PizzaFirstWindowView::BindElements() {
     btnCloseTutorial = Require<engine::Button>("btnCloseTutorial");
     windowTutorial = &RequireNode("windowTutorial");
     animator = Require<engine::Animator>("animator");
+    flourInBowl = Require<engine::Image>("flourInBowl");
+    saltInBowl = Require<engine::Image>("saltInBowl");
+    yeastInBowl = Require<engine::Image>("yeastInBowl");
 }
 
 }  // namespace MiniGames::Ui::MiniGames::Pizza

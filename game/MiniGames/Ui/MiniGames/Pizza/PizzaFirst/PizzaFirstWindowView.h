@@ -52,6 +52,11 @@ public:
     engine::Button* CloseTutorial() const { return btnCloseTutorial; }
     engine::Node* WindowTutorial() const { return windowTutorial; }
     engine::Animator* Animator() const { return animator; }
+    // Pictures over the bowl for the flour, salt and yeast, which its skeleton shows only once
+    // the yeast is in.
+    engine::Image* FlourInBowl() const { return flourInBowl; }
+    engine::Image* SaltInBowl() const { return saltInBowl; }
+    engine::Image* YeastInBowl() const { return yeastInBowl; }
 
     // The step's state. Everything starts zero or false except takeFlour.
     int countTutorial = 0;
@@ -115,6 +120,9 @@ private:
     engine::Button* btnCloseTutorial = nullptr;
     engine::Node* windowTutorial = nullptr;
     engine::Animator* animator = nullptr;
+    engine::Image* flourInBowl = nullptr;
+    engine::Image* saltInBowl = nullptr;
+    engine::Image* yeastInBowl = nullptr;
 };
 
 }  // namespace MiniGames::Ui::MiniGames::Pizza
