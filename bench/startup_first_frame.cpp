@@ -1,5 +1,7 @@
 // Whole process: from spawning `littledishes --headless` to its "[App] First frame presented"
 // line on standard error. The game is found through $LD_BINARY or next to the bench folder.
+// Runs use their own data directory: cold runs empty its raster cache first, warm runs start
+// after one run has filled it.
 #include <benchmark/benchmark.h>
 
 #include <spawn.h>
@@ -25,7 +27,7 @@ std::string GameBinary() {
 }
 
 // Seconds until the line appears; negative on failure.
-double SpawnUntilFirstFrame(const std::string& binary) {
+double SpawnUntilFirstFrame(const std::string& binary, const std::string& dataDir) {
     int err[2], in[2];
     if (pipe(err) != 0 || pipe(in) != 0) return -1;
     posix_spawn_file_actions_t actions;
@@ -35,7 +37,7 @@ double SpawnUntilFirstFrame(const std::string& binary) {
     posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
     posix_spawn_file_actions_addclose(&actions, err[0]);
     posix_spawn_file_actions_addclose(&actions, in[1]);
-    const char* argv[] = {binary.c_str(), "--headless", "--script", "-", nullptr};
+    const char* argv[] = {binary.c_str(), "--headless", "--data-dir", dataDir.c_str(), "--script", "-", nullptr};
     auto start = std::chrono::steady_clock::now();
     pid_t pid = 0;
     int rc = posix_spawn(&pid, binary.c_str(), &actions, nullptr, const_cast<char**>(argv), environ);
@@ -66,10 +68,32 @@ double SpawnUntilFirstFrame(const std::string& binary) {
     return seconds;
 }
 
-void BM_StartupToFirstFrame(benchmark::State& state) {
+const std::string& DataDir() {
+    static const std::string dir = [] {
+        std::string pattern = (std::filesystem::temp_directory_path() / "ld-startup-XXXXXX").string();
+        if (!mkdtemp(pattern.data())) return std::string();
+        return pattern;
+    }();
+    return dir;
+}
+
+void RemoveDataDir() {
+    std::error_code ec;
+    if (!DataDir().empty()) std::filesystem::remove_all(DataDir(), ec);
+}
+
+void Measure(benchmark::State& state, bool warm) {
     std::string binary = GameBinary();
+    if (DataDir().empty()) {
+        state.SkipWithError("no temporary data directory");
+        return;
+    }
+    std::error_code ec;
+    if (warm && !std::filesystem::exists(std::filesystem::path(DataDir()) / "RasterCache", ec))
+        SpawnUntilFirstFrame(binary, DataDir());  // fills the cache; not timed
     for (auto _ : state) {
-        double s = SpawnUntilFirstFrame(binary);
+        if (!warm) std::filesystem::remove_all(std::filesystem::path(DataDir()) / "RasterCache", ec);
+        double s = SpawnUntilFirstFrame(binary, DataDir());
         if (s < 0) {
             state.SkipWithError(("could not run " + binary).c_str());
             return;
@@ -78,12 +102,28 @@ void BM_StartupToFirstFrame(benchmark::State& state) {
     }
 }
 
+void BM_StartupToFirstFrame_Cold(benchmark::State& state) { Measure(state, false); }
+void BM_StartupToFirstFrame_Warm(benchmark::State& state) { Measure(state, true); }
+
 }  // namespace
 
-BENCHMARK(BM_StartupToFirstFrame)
+BENCHMARK(BM_StartupToFirstFrame_Cold)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1)
     ->Repetitions(21)
     ->ReportAggregatesOnly(true);
-BENCHMARK_MAIN();
+BENCHMARK(BM_StartupToFirstFrame_Warm)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(21)
+    ->ReportAggregatesOnly(true);
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    RemoveDataDir();
+    return 0;
+}

@@ -9,6 +9,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/platform/AppServices.h"
 #include "engine/platform/Random.h"
+#include "engine/render/RasterDiskCache.h"
 
 int main(int argc, char** argv) {
     engine::OptionTable options;
@@ -27,6 +28,8 @@ int main(int argc, char** argv) {
     if (parsed.options.seed) engine::Random::Seed(*parsed.options.seed);
     engine::AppServices::SetApplicationId(Game::kApplicationId);
     Tools::CrossPromo::CrossPromoSettings::Remember(parsed.options);
+    // Rasterized SVGs from earlier runs: start-up reads them instead of rasterizing again.
+    engine::RasterDiskCache::Enable(engine::AppServices::DataDirectory() / "RasterCache");
 
     int status;
     {
@@ -41,5 +44,6 @@ int main(int argc, char** argv) {
         Installers::StopGame();
     }
     engine::AudioSystem::Shutdown();
+    engine::RasterDiskCache::Disable();  // the rasters still being written
     return status;
 }

@@ -6,11 +6,13 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <cstdint>
 #include <map>
 #include <string>
 
 #include "engine/core/Log.h"
 #include "engine/render/PremultipliedSurface.h"
+#include "engine/render/RasterDiskCache.h"
 #include "engine/render/SpriteBucket.h"
 #include "engine/render/SpriteInfo.h"
 #include "engine/resources/Resources.h"
@@ -22,6 +24,24 @@ std::atomic<unsigned long long> g_rasterizations{0};
 
 // About a minute at 60 fps: long enough that a screen coming back finds its textures.
 constexpr unsigned long long kEvictAfterFrames = 3600;
+
+// The SDL renderer blends straight alpha; the disk cache keeps premultiplied pixels.
+void UnpremultiplyInPlace(SDL_Surface* surface) {
+    for (int y = 0; y < surface->h; ++y) {
+        auto* row = reinterpret_cast<std::uint32_t*>(static_cast<unsigned char*>(surface->pixels) + size_t(surface->pitch) * size_t(y));
+        for (int x = 0; x < surface->w; ++x) {
+            std::uint32_t p = row[x];
+            std::uint32_t a = p >> 24;
+            if (a == 255) continue;
+            if (a == 0) {
+                row[x] = 0;
+                continue;
+            }
+            auto un = [a](std::uint32_t c) { return std::min<std::uint32_t>(255, (c * 255 + a / 2) / a); };
+            row[x] = (a << 24) | (un((p >> 16) & 255) << 16) | (un((p >> 8) & 255) << 8) | un(p & 255);
+        }
+    }
+}
 
 bool EndsWith(const std::string& s, std::string_view tail) {
     return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
@@ -66,6 +86,32 @@ struct SpriteCache::Impl {
         }
         tex.texture = Upload(surface, sprite);
         return tex.texture != nullptr;
+    }
+
+    // A raster read back from disk (premultiplied ARGB8888, owned here from now on).
+    bool StoreCached(SDL_Surface* premultiplied, std::string_view sprite, SpriteTexture& tex) {
+        if (storage == CacheStorage::Pixels) {
+            tex.pixels = premultiplied;
+            return true;
+        }
+        UnpremultiplyInPlace(premultiplied);
+        tex.texture = Upload(premultiplied, sprite);
+        return tex.texture != nullptr;
+    }
+
+    // Fresh rasterization onto disk for the next run, in the premultiplied form either path reads.
+    void SaveToDisk(const std::string& diskKey, SDL_Surface* fresh, const SpriteTexture& tex) {
+        if (diskKey.empty()) return;
+        if (tex.pixels) {
+            RasterDiskCache::Save(diskKey, tex.pixels);
+            return;
+        }
+        SDL_Surface* copy = SDL_ConvertSurfaceFormat(fresh, SDL_PIXELFORMAT_ARGB8888, 0);
+        if (!copy) return;
+        if (SDL_PremultiplyAlpha(copy->w, copy->h, SDL_PIXELFORMAT_ARGB8888, copy->pixels, copy->pitch,
+                                 SDL_PIXELFORMAT_ARGB8888, copy->pixels, copy->pitch) == 0)
+            RasterDiskCache::Save(diskKey, copy);
+        SDL_FreeSurface(copy);
     }
 
     void Release(Entry& e) {
@@ -122,13 +168,26 @@ const SpriteTexture* SpriteCache::Get(std::string_view sprite, Vec2 drawnPixels)
     }
     SDL_Surface* surface = nullptr;
     bool svg = EndsWith(path, ".svg");
+    std::string diskKey;
     if (svg) {
+        int size = SpriteBucketSize(needed);
+        if (RasterDiskCache::Enabled()) {
+            diskKey = RasterDiskCache::KeyFor(sprite, path, size, wide);
+            if (SDL_Surface* cached = RasterDiskCache::Load(diskKey)) {
+                Impl::Entry e;
+                e.tex.width = cached->w;
+                e.tex.height = cached->h;
+                if (!m.StoreCached(cached, sprite, e.tex)) return nullptr;
+                e.lastUsed = m.frame;
+                auto [it, _] = m.entries.emplace(std::string(sprite) + "#" + std::to_string(bucket), e);
+                return &it->second.tex;
+            }
+        }
         SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
         if (!rw) {
             m.Fail(sprite, std::string("cannot be opened: ") + SDL_GetError());
             return nullptr;
         }
-        int size = SpriteBucketSize(needed);
         surface = IMG_LoadSizedSVG_RW(rw, wide ? size : 0, wide ? 0 : size);
         SDL_RWclose(rw);
     } else {
@@ -143,7 +202,9 @@ const SpriteTexture* SpriteCache::Get(std::string_view sprite, Vec2 drawnPixels)
     Impl::Entry e;
     e.tex.width = surface->w;
     e.tex.height = surface->h;
+    if (!diskKey.empty() && m.storage == CacheStorage::Textures) m.SaveToDisk(diskKey, surface, e.tex);
     if (!m.Store(surface, sprite, e.tex)) return nullptr;
+    if (!diskKey.empty() && m.storage == CacheStorage::Pixels) m.SaveToDisk(diskKey, nullptr, e.tex);
     e.lastUsed = m.frame;
     std::string key(sprite);
     key += svg ? "#" + std::to_string(bucket) : std::string("#png");
