@@ -11,6 +11,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/render/FrameEviction.h"
 #include "engine/render/PremultipliedSurface.h"
 #include "engine/render/RasterDiskCache.h"
 #include "engine/render/SpriteBucket.h"
@@ -214,16 +215,7 @@ const SpriteTexture* SpriteCache::Get(std::string_view sprite, Vec2 drawnPixels)
 
 void SpriteCache::EndFrame() {
     Impl& m = *impl_;
-    ++m.frame;
-    if (m.frame % 600 != 0) return;
-    for (auto it = m.entries.begin(); it != m.entries.end();) {
-        if (m.frame - it->second.lastUsed > kEvictAfterFrames) {
-            m.Release(it->second);
-            it = m.entries.erase(it);
-        } else {
-            ++it;
-        }
-    }
+    EvictUnusedEntries(m.entries, m.frame, 600, kEvictAfterFrames, [&m](Impl::Entry& e) { m.Release(e); });
 }
 
 void SpriteCache::Clear() {

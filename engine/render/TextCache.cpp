@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/render/FrameEviction.h"
 #include "engine/render/PremultipliedSurface.h"
 #include "engine/resources/Resources.h"
 
@@ -153,16 +154,7 @@ const TextTexture* TextCache::Get(std::string_view text, const TextKey& key) {
 
 void TextCache::EndFrame() {
     Impl& m = *impl_;
-    ++m.frame;
-    if (m.frame % 60 != 0) return;
-    for (auto it = m.entries.begin(); it != m.entries.end();) {
-        if (m.frame - it->second.lastUsed > kEvictAfterFrames) {
-            Release(it->second.tex);
-            it = m.entries.erase(it);
-        } else {
-            ++it;
-        }
-    }
+    EvictUnusedEntries(m.entries, m.frame, 60, kEvictAfterFrames, [](Impl::Entry& e) { Release(e.tex); });
 }
 
 void TextCache::Clear() {
