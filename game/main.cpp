@@ -1,7 +1,6 @@
 // Entry point: the command line, the platform settings of the run, then the game.
 #include <iostream>
 
-#include "EngineDemoScene.h"
 #include "GameInfo.h"
 #include "Installers/GameScenes.h"
 #include "Tools/CrossPromo/CrossPromoSettings.h"
@@ -34,12 +33,7 @@ int main(int argc, char** argv) {
     int status;
     {
         engine::App app(parsed.options);
-        status = app.Run([](engine::App& running) {
-            // The engine's sample scene stays loadable by name; reading it checks the shipped
-            // templates can be read at all before the game starts.
-            Game::RegisterEngineDemoScene();
-            Installers::StartGame(running.GetCanvas());
-        });
+        status = app.Run([](engine::App& running) { Installers::StartGame(running.GetCanvas()); });
         // The contexts let go of their views and sound channels while the canvas still exists.
         Installers::StopGame();
     }

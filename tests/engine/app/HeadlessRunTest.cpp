@@ -94,20 +94,20 @@ TEST_F(HeadlessRun, WindowedSizeAppliesToTheHeadlessScreen) {
 
 TEST_F(HeadlessRun, DamagedOrMissingShippedFileStopsWithStatusTwo) {
     fs::path assets = CopyAssets();
-    fs::path demo = assets / "templates/EngineDemo.json";
-    ASSERT_TRUE(fs::exists(demo));
+    fs::path splash = assets / "templates/Splash.json";  // the first screen the game builds
+    ASSERT_TRUE(fs::exists(splash));
     std::ofstream(dir_ / "s.txt") << "wait 1\n";
 
-    std::ofstream(demo, std::ios::trunc) << "{ \"name\": \"EngineDemo\", \"children\": [ ";
+    std::ofstream(splash, std::ios::trunc) << "{ \"name\": \"Splash\", \"children\": [ ";
     RunResult damaged = RunGame(dir_.Path(), "--headless --script s.txt", "LD_ASSET_DIR=" + Quote(assets.string()));
     EXPECT_EQ(damaged.status, 2) << damaged.err;
-    EXPECT_NE(damaged.err.find("[Resources] templates/EngineDemo.json: malformed JSON"), std::string::npos)
+    EXPECT_NE(damaged.err.find("[Resources] templates/Splash.json: malformed JSON"), std::string::npos)
         << damaged.err;
 
-    fs::remove(demo);
+    fs::remove(splash);
     RunResult missing = RunGame(dir_.Path(), "--headless --script s.txt", "LD_ASSET_DIR=" + Quote(assets.string()));
     EXPECT_EQ(missing.status, 2) << missing.err;
-    EXPECT_NE(missing.err.find("[Resources] templates/EngineDemo.json: missing"), std::string::npos) << missing.err;
+    EXPECT_NE(missing.err.find("[Resources] templates/Splash.json: missing"), std::string::npos) << missing.err;
 }
 
 TEST_F(HeadlessRun, FailingScriptLineEndsTheRunWithItsNumberAndText) {
