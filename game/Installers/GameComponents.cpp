@@ -1,6 +1,7 @@
 #include "Installers/GameComponents.h"
 
 #include "Glossbind/Installers/LocalizationComponents.h"
+#include "MiniGames/Coctail/CocktailComponents.h"
 #include "MiniGames/General/ProgressBar/StarItemView.h"
 #include "Tools/CrossPromo/CrossPromoAdapter.h"
 #include "engine/scene/ComponentRegistry.h"
@@ -12,6 +13,7 @@ void RegisterGameComponents() {
     Glossbind::LocalizationComponents::Register();
     MiniGames::General::StarItemView::Register();
     Tools::CrossPromo::RegisterCrossPromoComponents();
+    MiniGames::Coctail::RegisterCocktailComponents();
 }
 
 }  // namespace Installers

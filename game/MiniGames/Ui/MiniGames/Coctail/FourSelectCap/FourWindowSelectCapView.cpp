@@ -1,0 +1,20 @@
+#include "MiniGames/Ui/MiniGames/Coctail/FourSelectCap/FourWindowSelectCapView.h"
+
+#include <stdexcept>
+
+#include "engine/ui/Button.h"
+
+namespace MiniGames::Ui::MiniGames::Coctail {
+
+void FourWindowSelectCapView::BindElements() {
+    for (int i = 0; i < 4; ++i) btnCaps.push_back(Require<engine::Button>("btnCaps" + std::to_string(i)));
+    for (int i = 0; i < 2; ++i) {
+        leftCaps.push_back(&RequireNode("leftCaps" + std::to_string(i)));
+        rightCaps.push_back(&RequireNode("rightCaps" + std::to_string(i)));
+    }
+    btnTutorial = Require<engine::Button>("btnTutorial");
+    btnTutorialClose = Require<engine::Button>("btnTutorialClose");
+    windowTutorial = &RequireNode("windowTutorial");
+}
+
+}  // namespace MiniGames::Ui::MiniGames::Coctail

@@ -1,0 +1,17 @@
+#include "MiniGames/Ui/MiniGames/Coctail/SecondDivideFruit/SecondWindowDivideFruitView.h"
+
+#include "MiniGames/Ui/MiniGames/Coctail/CocktailFruitViews.h"
+#include "engine/ui/Button.h"
+
+namespace MiniGames::Ui::MiniGames::Coctail {
+
+void SecondWindowDivideFruitView::BindElements() {
+    fruits = CocktailFruitViews::Fruits(GetNode(), "fruits");
+    btnTutorial = Require<engine::Button>("btnTutorial");
+    btnTutorialClose = Require<engine::Button>("btnTutorialClose");
+    windowTutorial = &RequireNode("windowTutorial");
+}
+
+void SecondWindowDivideFruitView::DestroyKnife() { CocktailFruitViews::DestroyKnife(); }
+
+}  // namespace MiniGames::Ui::MiniGames::Coctail
