@@ -2,6 +2,7 @@
 
 #include "Installers/MiniGames/SharedGameWindows.h"
 #include "MiniGames/Service/Impls/SelectMiniGamesService.h"
+#include "MiniGames/Systems/Impls/CakePutSystem.h"
 #include "MiniGames/Systems/Impls/ProgressBarSystem.h"
 #include "engine/di/Container.h"
 
@@ -9,6 +10,7 @@ namespace Installers::MiniGames::Icecream {
 
 void IcecreamInstaller::InstallBindings(engine::di::Container& container) {
     container.BindInterfacesTo<::MiniGames::Systems::ProgressBarSystem>().AsSingle();
+    container.BindInterfacesTo<::MiniGames::Systems::CakePutSystem>().AsSingle();
     container.BindInterfacesTo<::MiniGames::Service::SelectMiniGamesService>().AsSingle();
     BindSharedGameWindows(container, false);
     // The first step (bound with its view by the UI installer) starts the music and the overlay.
