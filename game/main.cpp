@@ -9,6 +9,7 @@
 #include "engine/platform/AppServices.h"
 #include "engine/platform/Random.h"
 #include "engine/render/RasterDiskCache.h"
+#include "engine/storage/KeyValueStore.h"
 
 int main(int argc, char** argv) {
     engine::OptionTable options;
@@ -39,5 +40,6 @@ int main(int argc, char** argv) {
     }
     engine::AudioSystem::Shutdown();
     engine::RasterDiskCache::Disable();  // the rasters still being written
+    engine::KeyValueStore::ResetMain();  // the store's last save reaches the disk
     return status;
 }

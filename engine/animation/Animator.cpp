@@ -205,7 +205,12 @@ std::unique_ptr<Component> Animator::FromJson(const nlohmann::json& j) {
         for (const auto& c : j["clips"]) {
             if (c.is_string()) {
                 std::string file = "animations/" + c.get<std::string>() + ".json";
-                a->AddClip(AnimationClip::FromJson(Resources::ReadJson(file)));
+                nlohmann::json clip = Resources::ReadJson(file);
+                try {
+                    a->AddClip(AnimationClip::FromJson(clip));
+                } catch (const std::exception& e) {
+                    throw AssetError(file, e.what());  // the clip file's fault, not the template's
+                }
             } else {
                 a->AddClip(AnimationClip::FromJson(c));
             }

@@ -1,6 +1,7 @@
 #include "engine/app/CommandLine.h"
 
 #include <charconv>
+#include <filesystem>
 #include <set>
 
 namespace engine {
@@ -15,6 +16,19 @@ bool ParseSize(const std::string& text, int& w, int& h) {
     };
     const char* s = text.data();
     return parse(s, s + x, w) && parse(s + x + 1, s + text.size(), h);
+}
+
+// Empty when `path` can be read as a script: a file, or a pipe that brings lines. A directory
+// reads as nothing and a device such as /dev/zero as one endless line.
+std::string ScriptFileProblem(const std::string& path) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    fs::file_status st = fs::status(path, ec);
+    if (ec || !fs::exists(st)) return {};  // missing: the run says it cannot open it
+    if (fs::is_directory(st)) return "--script wants a file, \"" + path + "\" is a directory";
+    if (!fs::is_regular_file(st) && !fs::is_fifo(st))
+        return "--script wants a file, \"" + path + "\" is a device or socket (\"-\" reads standard input)";
+    return {};
 }
 
 }  // namespace
@@ -109,6 +123,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args, const OptionT
         } else if (name == "--headless") {
             o.headless = true;
         } else if (name == "--script") {
+            if (value != "-")
+                if (std::string problem = ScriptFileProblem(value); !problem.empty()) return fail(problem);
             o.script = value;
         } else if (name == "--data-dir") {
             o.dataDir = value;

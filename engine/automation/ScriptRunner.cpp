@@ -85,6 +85,31 @@ public:
         return i < words_.size() && ParseFloat(words_[i], v);
     }
     float OptionalNumber(size_t i, float fallback) const { return i < words_.size() ? Number(i) : fallback; }
+    // A number within [-limit, limit]; a larger one is refused rather than left to overflow.
+    float Bounded(size_t i, float limit, const char* what) const {
+        float v = Number(i);
+        if (std::fabs(v) > limit) throw Failure{TooLarge(what, limit)};
+        return v;
+    }
+    // Seconds: 0 to kMaxSeconds.
+    float Seconds(size_t i, float fallback) const {
+        float s = OptionalNumber(i, fallback);
+        if (s < 0) Bad();
+        if (s > kMaxSeconds) throw Failure{TooLarge("SECONDS", kMaxSeconds)};
+        return s;
+    }
+    // A whole number from 0 to limit.
+    int Whole(size_t i, int limit, const char* what) const {
+        float n = Number(i);
+        if (n < 0 || n != std::floor(n)) Bad();
+        if (n > float(limit)) throw Failure{TooLarge(what, float(limit))};
+        return int(n);
+    }
+    static std::string TooLarge(const char* what, float limit) {
+        std::ostringstream msg;
+        msg << what << " is beyond the limit of " << limit;
+        return msg.str();
+    }
     void Expect(size_t min, size_t max) const {
         if (Count() < min || Count() > max) Bad();
     }
@@ -167,8 +192,8 @@ void ScriptRunner::Execute(const std::string& rawLine) {
     // "X Y" when the first two words are numbers, otherwise a target path.
     auto point = [&](const Args& a, size_t i, float& x, float& y) -> size_t {
         if (a.IsNumber(i) && a.IsNumber(i + 1)) {
-            x = a.Number(i);
-            y = a.Number(i + 1);
+            x = a.Bounded(i, kMaxDistance, "X");
+            y = a.Bounded(i + 1, kMaxDistance, "Y");
             return i + 2;
         }
         Node& t = Target(a.Word(i));
@@ -180,15 +205,11 @@ void ScriptRunner::Execute(const std::string& rawLine) {
     if (verb == "wait") {
         Args a(rest, "wait SECONDS");
         a.Expect(1, 1);
-        float s = a.Number(0);
-        if (s < 0) a.Bad();
-        Frames(FramesFor(s));
+        Frames(FramesFor(a.Seconds(0, 0)));
     } else if (verb == "frames") {
         Args a(rest, "frames N");
         a.Expect(1, 1);
-        float n = a.Number(0);
-        if (n < 0 || n != std::floor(n)) a.Bad();
-        Frames(int(n));
+        Frames(a.Whole(0, kMaxFrames, "N"));
     } else if (verb == "down") {
         Args a(rest, "down TARGET | down X Y");
         a.Expect(1, 2);
@@ -202,23 +223,20 @@ void ScriptRunner::Execute(const std::string& rawLine) {
         float x, y;
         size_t next = point(a, 0, x, y);
         if (a.Count() > next + 1) a.Bad();
-        float s = a.OptionalNumber(next, kDefaultGlideSeconds);
-        if (s < 0) a.Bad();
-        Glide(x, y, s);
+        Glide(x, y, a.Seconds(next, kDefaultGlideSeconds));
     } else if (verb == "moveby") {
         Args a(rest, "moveby DX DY [SECONDS]");
         a.Expect(2, 3);
         RequireHeld("moveby");
-        float s = a.OptionalNumber(2, kDefaultGlideSeconds);
-        if (s < 0) a.Bad();
-        Glide(x_ + a.Number(0), y_ + a.Number(1), s);
+        float s = a.Seconds(2, kDefaultGlideSeconds);
+        Glide(x_ + a.Bounded(0, kMaxDistance, "DX"), y_ + a.Bounded(1, kMaxDistance, "DY"), s);
     } else if (verb == "strokes") {
         Args a(rest, "strokes DY N");
         a.Expect(2, 2);
         RequireHeld("strokes");
-        float dy = a.Number(0), n = a.Number(1);
-        if (n < 0 || n != std::floor(n)) a.Bad();
-        for (int i = 0; i < int(n); ++i) {
+        float dy = a.Bounded(0, kMaxDistance, "DY");
+        int n = a.Whole(1, kMaxStrokes, "N");
+        for (int i = 0; i < n; ++i) {
             Glide(x_, y_ - dy, 0);
             Glide(x_, y_ + dy, 0);
         }
@@ -228,8 +246,8 @@ void ScriptRunner::Execute(const std::string& rawLine) {
         RequireHeld("circle");
         Node& t = Target(a.Word(0));
         float cx = CentreX(t), cy = CentreY(t);
-        float radius = a.Number(1), turns = a.Number(2), seconds = a.Number(3);
-        if (seconds < 0) a.Bad();
+        float radius = a.Bounded(1, kMaxDistance, "RADIUS"), turns = a.Bounded(2, kMaxTurns, "TURNS");
+        float seconds = a.Seconds(3, 0);
         // Start where the finger already is around the centre, so the circle begins there.
         float start = std::hypot(x_ - cx, y_ - cy) > 1e-3f ? std::atan2(y_ - cy, x_ - cx) : 0.0f;
         int n = std::max(1, FramesFor(seconds));
@@ -257,9 +275,8 @@ void ScriptRunner::Execute(const std::string& rawLine) {
         a.Expect(3, 4);
         Node& t = Target(a.Word(0));
         float x = CentreX(t), y = CentreY(t);
-        float dx = a.Number(1), dy = a.Number(2);
-        float s = a.OptionalNumber(3, kDefaultGlideSeconds);
-        if (s < 0) a.Bad();
+        float dx = a.Bounded(1, kMaxDistance, "DX"), dy = a.Bounded(2, kMaxDistance, "DY");
+        float s = a.Seconds(3, kDefaultGlideSeconds);
         Down(x, y);
         Glide(x + dx, y + dy, s);
         Up();
@@ -329,8 +346,7 @@ void ScriptRunner::Execute(const std::string& rawLine) {
             if (!check(why)) throw Failure{why};
         } else {
             if (a.Count() > used + 1) a.Bad();
-            float timeout = a.OptionalNumber(used, kDefaultTimeoutSeconds);
-            if (timeout < 0) a.Bad();
+            float timeout = a.Seconds(used, kDefaultTimeoutSeconds);
             int limit = FramesFor(timeout);
             std::string why;
             for (int i = 0;; ++i) {
@@ -374,6 +390,32 @@ bool ScriptRunner::RunLine(const std::string& line, std::string& error) {
     }
 }
 
+bool ScriptRunner::ReadLine(std::istream& in, std::string& line) {
+    line.clear();
+    // Byte by byte up to the limit: a file without line breaks (/dev/zero) must not be read
+    // into memory whole.
+    std::streambuf* buf = in.rdbuf();
+    if (!buf || !in.good()) return false;
+    for (;;) {
+        int c = buf->sbumpc();
+        if (c == std::char_traits<char>::eof()) {
+            in.setstate(std::ios::eofbit);
+            return !line.empty();
+        }
+        if (c == '\n') return true;
+        if (line.size() >= size_t(kMaxLineLength)) {
+            in.setstate(std::ios::failbit);  // the rest of the line is not read
+            // Enough of it to recognise, printable.
+            line.resize(40);
+            for (char& ch : line)
+                if (static_cast<unsigned char>(ch) < 0x20 || ch == 0x7f) ch = '?';
+            line += "...";
+            throw Failure{"line longer than " + std::to_string(kMaxLineLength) + " bytes"};
+        }
+        line.push_back(char(c));
+    }
+}
+
 bool ScriptRunner::RunFile(const std::string& path) {
     std::ifstream in(path);
     if (!in) {
@@ -384,10 +426,18 @@ bool ScriptRunner::RunFile(const std::string& path) {
     }
     std::string line;
     int number = 0;
-    while (!quit_ && std::getline(in, line)) {
-        ++number;
+    for (;;) {
+        if (quit_) break;
         std::string error;
-        if (!RunLine(line, error)) {
+        bool ok = true;
+        try {
+            if (!ReadLine(in, line)) break;
+        } catch (const Failure& f) {
+            ok = false;
+            error = f.what;
+        }
+        ++number;
+        if (!ok || !RunLine(line, error)) {
             std::string msg = std::to_string(number) + ": " + Trim(line) + ": " + error;
             Log::Error("ScriptRunner", msg);
             errors_ << msg << std::endl;
@@ -400,14 +450,23 @@ bool ScriptRunner::RunFile(const std::string& path) {
 bool ScriptRunner::RunStream(std::istream& in) {
     bool ok = true;
     std::string line;
-    while (!quit_ && std::getline(in, line)) {
+    while (!quit_) {
         std::string error;
-        if (!RunLine(line, error)) {
+        bool tooLong = false;
+        try {
+            if (!ReadLine(in, line)) break;
+        } catch (const Failure& f) {
+            // Where the next line starts is unknown: answer and end the conversation.
+            tooLong = true;
+            error = f.what;
+        }
+        if (tooLong || !RunLine(line, error)) {
             ok = false;
             Log::Error("ScriptRunner", Trim(line) + ": " + error);
             answers_ << "error: " << Trim(line) << ": " << error << '\n';
         }
         answers_.flush();
+        if (tooLong) break;
     }
     return ok;
 }

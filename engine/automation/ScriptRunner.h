@@ -15,6 +15,14 @@ public:
     static constexpr int kFingerId = 0;
     static constexpr float kDefaultGlideSeconds = 0.3f;
     static constexpr float kDefaultTimeoutSeconds = 30.0f;
+    // What one line may ask for. Beyond these a line is a mistake, not a test: refused with an
+    // error instead of wrapping around or running for days.
+    static constexpr int kMaxLineLength = 4096;     // bytes
+    static constexpr float kMaxSeconds = 3600.0f;   // wait, waituntil, glides, circles
+    static constexpr int kMaxFrames = 216000;       // an hour at 60 frames a second
+    static constexpr int kMaxStrokes = 10000;
+    static constexpr float kMaxDistance = 1.0e6f;   // coordinates, offsets, radii (screen pixels)
+    static constexpr float kMaxTurns = 1000.0f;
 
     // Answers (print, error lines) go to `answers`; failures of a script file also to `errors`.
     ScriptRunner(AutomationHost& host, std::ostream& answers, std::ostream& errors);
@@ -38,6 +46,9 @@ private:
     };
     class Args;
     void Execute(const std::string& line);
+    // The next line of `in` into `line`; false at the end of input. A line longer than
+    // kMaxLineLength throws a Failure without reading the rest of it.
+    static bool ReadLine(std::istream& in, std::string& line);
     void Frames(int n);
     int FramesFor(float seconds) const;
     Node& Target(const std::string& path) const;

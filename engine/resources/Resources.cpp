@@ -94,8 +94,10 @@ nlohmann::json Resources::ReadJson(std::string_view relative) {
     std::string text = ReadText(relative);
     try {
         return nlohmann::json::parse(text);
-    } catch (const nlohmann::json::parse_error& e) {
-        // e.what() carries "[json.exception.parse_error.101] parse error at line 3, column 5: ..."
+    } catch (const nlohmann::json::exception& e) {
+        // Parse errors and number overflows ("1e309", out_of_range.406) alike: the fault is in
+        // this file, whichever file asked for it. e.what() carries
+        // "[json.exception.parse_error.101] parse error at line 3, column 5: ..."
         std::string what = e.what();
         if (auto pos = what.find("] "); pos != std::string::npos) what = what.substr(pos + 2);
         throw AssetError(std::string(relative), "malformed JSON: " + what);

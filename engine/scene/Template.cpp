@@ -19,7 +19,7 @@ std::map<std::string, json>& Cache() {
     return c;
 }
 
-std::string FileOf(const std::string& name) { return "templates/" + name + ".json"; }
+std::string FileOf(const std::string& name) { return Templates::FileOf(name); }
 
 // Problems inside one node; the builder adds file and node path.
 struct FieldError {
@@ -203,6 +203,8 @@ void CheckName(const std::string& name) {
 }
 
 }  // namespace
+
+std::string Templates::FileOf(const std::string& name) { return "templates/" + name + ".json"; }
 
 const nlohmann::json& Templates::Load(const std::string& name) {
     CheckName(name);

@@ -18,6 +18,8 @@ public:
     static NodePtr Instantiate(const std::string& name, Node& parent);
     // Builds a node tree given as JSON; `source` names it in error messages.
     static NodePtr FromJson(const nlohmann::json& json, Node& parent, const std::string& source = "<json>");
+    // The file a template name stands for, relative to the asset dir ("templates/<name>.json").
+    static std::string FileOf(const std::string& name);
     // The parsed file of a template (read once, then cached).
     static const nlohmann::json& Load(const std::string& name);
     static void ClearCache();

@@ -17,14 +17,22 @@ std::shared_ptr<LocalizationProvider>& Slot() {
     return instance;
 }
 
+// The tables are shipped files: a missing or damaged one is an asset error naming the file,
+// which stops start-up with the damaged-file status rather than a plain failure.
+std::string FileOf(const std::string& name) { return name + ".json"; }
+
+[[noreturn]] void Damaged(const std::string& name, const std::string& what) {
+    throw engine::AssetError(FileOf(name), "[LocalizationService] '" + name + "' is damaged: " + what);
+}
+
 nlohmann::json LoadTable(const std::string& name) {
-    std::string file = name + ".json";
+    std::string file = FileOf(name);
     if (!engine::Resources::Exists(file))
-        throw std::runtime_error("[LocalizationService] You must create '" + name + "' int resources");
+        throw engine::AssetError(file, "[LocalizationService] You must create '" + name + "' int resources");
     try {
         return engine::Resources::ReadJson(file);
     } catch (const std::exception& e) {
-        throw std::runtime_error("[LocalizationService] '" + name + "' is damaged: " + e.what());
+        Damaged(name, e.what());
     }
 }
 
@@ -48,12 +56,12 @@ std::shared_ptr<LocalizationProvider> LocalizationService::Create(ELanguage devi
     try {
         data = LocalizationData::FromJson(dataJson);
     } catch (const std::exception& e) {
-        throw std::runtime_error("[LocalizationService] '" + dataName + "' is damaged: " + e.what());
+        Damaged(dataName, e.what());
     }
     try {
         groups = LanguageGroups::FromJson(groupsJson);
     } catch (const std::exception& e) {
-        throw std::runtime_error("[LocalizationService] '" + groupsName + "' is damaged: " + e.what());
+        Damaged(groupsName, e.what());
     }
     return std::make_shared<LocalizationProvider>(std::move(data), std::move(groups), deviceLanguage);
 }

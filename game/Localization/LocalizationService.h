@@ -8,7 +8,7 @@ namespace Localization {
 
 class LocalizationService {
 public:
-    // Throws std::runtime_error when a table is missing or damaged (see Create).
+    // Throws engine::AssetError naming the file when a table is missing or damaged (see Create).
     static std::shared_ptr<LocalizationProvider> Instance();
     // A new provider from "Localization/LocalizationData" and "Localization/LanguageGroups"
     // for the device language (the locale). A missing table throws

@@ -19,7 +19,7 @@ engine::Node& RequireParent(engine::Node* parent, const std::string& description
 ViewTemplate ViewTemplate::Named(std::string name) {
     std::string d = "template '" + name + "'";
     return ViewTemplate([name, d](engine::Node* parent) { return engine::Templates::Instantiate(name, RequireParent(parent, d)); },
-                        d);
+                        d, engine::Templates::FileOf(name));
 }
 
 ViewTemplate ViewTemplate::FromJson(const nlohmann::json& tree, std::string source) {
@@ -29,7 +29,7 @@ ViewTemplate ViewTemplate::FromJson(const nlohmann::json& tree, std::string sour
         [copy, source, d](engine::Node* parent) {
             return engine::Templates::FromJson(*copy, RequireParent(parent, d), source);
         },
-        d);
+        d, source);
 }
 
 ViewTemplate ViewTemplate::FromPrototype(engine::NodePtr prototype) {

@@ -25,13 +25,18 @@ public:
     // without a parent. Throws when the template cannot be built.
     engine::NodePtr Instantiate(engine::Node* parent) const;
     const std::string& Describe() const { return description_; }
+    // The shipped file the tree comes from ("templates/<name>.json", or the source given to
+    // FromJson); empty for cloned and code-built trees.
+    const std::string& File() const { return file_; }
 
 private:
     using Make = std::function<engine::NodePtr(engine::Node* parent)>;
-    ViewTemplate(Make make, std::string description) : make_(std::move(make)), description_(std::move(description)) {}
+    ViewTemplate(Make make, std::string description, std::string file = {})
+        : make_(std::move(make)), description_(std::move(description)), file_(std::move(file)) {}
 
     Make make_;
     std::string description_;
+    std::string file_;
 };
 
 }  // namespace Tessel

@@ -250,4 +250,31 @@ TEST(Animator, ClipsByNameComeFromTheAnimationsFolder) {
     EXPECT_TRUE(a->FindClip("tap")->loop);
 }
 
+TEST(Animator, ADamagedClipFileIsNamedNotTheTemplateUsingIt) {
+    namespace fs = std::filesystem;
+    fs::path dir = fs::temp_directory_path() / ("ld_animator_bad_" + std::to_string(::getpid()));
+    fs::create_directories(dir / "animations");
+    struct Case {
+        const char* content;
+        const char* what;
+    } cases[] = {
+        {R"({"name":"c","tracks":[{"property":"alpha","keys":[]}]})", "keys"},  // valid JSON, wrong content
+        {R"({"name":"c","tracks":[{"property":"alpha","keys":[{"t":1e309,"value":1}]}]})", "number overflow"},
+    };
+    Resources::SetAssetDir(dir.string());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.content);
+        std::ofstream(dir / "animations" / "c.json", std::ios::trunc) << c.content;
+        try {
+            Animator::FromJson(json::parse(R"({"clips":["c"]})"));
+            ADD_FAILURE() << "accepted";
+        } catch (const AssetError& e) {
+            EXPECT_EQ(e.File(), "animations/c.json");
+            EXPECT_NE(std::string(e.what()).find(c.what), std::string::npos) << e.what();
+        }
+    }
+    Resources::SetAssetDir("");
+    fs::remove_all(dir);
+}
+
 }  // namespace

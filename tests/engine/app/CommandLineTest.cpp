@@ -54,6 +54,8 @@ TEST(CommandLine, ErrorsNameTheOptionAndTheProblem) {
         {{"stray"}, "unexpected argument \"stray\""},
         {{"--script"}, "--script needs a value"},
         {{"--script="}, "--script needs a value"},
+        {{"--script", "/"}, "--script wants a file, \"/\" is a directory"},          // ran nothing, exit 0
+        {{"--script", "/dev/zero"}, "--script wants a file, \"/dev/zero\" is a device"},  // one endless line
         {{"--seed", "-3"}, "--seed"},
         {{"--seed", "12abc"}, "--seed"},
         {{"--seed", "99999999999999999999999"}, "--seed"},

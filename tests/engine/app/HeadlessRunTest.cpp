@@ -5,7 +5,11 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <functional>
+#include <regex>
 #include <sstream>
+
+#include <nlohmann/json.hpp>
 
 #include "support/TempDir.h"
 
@@ -110,6 +114,62 @@ TEST_F(HeadlessRun, DamagedOrMissingShippedFileStopsWithStatusTwo) {
     EXPECT_NE(missing.err.find("[Resources] templates/Splash.json: missing"), std::string::npos) << missing.err;
 }
 
+// Removes every node of that name from a template tree.
+void DropNode(nlohmann::json& node, const std::string& name) {
+    auto it = node.find("children");
+    if (it == node.end() || !it->is_array()) return;
+    nlohmann::json kept = nlohmann::json::array();
+    for (auto& child : *it)
+        if (!(child.is_object() && child.value("name", "") == name)) kept.push_back(child);
+    *it = kept;
+    for (auto& child : *it) DropNode(child, name);
+}
+
+TEST_F(HeadlessRun, DamagedContentOfAShippedFileStopsWithStatusTwoNamingThatFile) {
+    struct Case {
+        const char* file;  // relative to the asset dir
+        std::function<void(std::string&)> damage;
+        const char* logged;  // what the log must say about that file
+    } cases[] = {
+        // The carousel's view needs its home button: without it the menu would be a dead screen.
+        {"templates/SelectMenu.json",
+         [](std::string& text) {
+             auto tree = nlohmann::json::parse(text);
+             DropNode(tree, "homeButton");
+             text = tree.dump();
+         },
+         "[Resources] templates/SelectMenu.json: [UiView] SelectMenu has no element 'homeButton'"},
+        {"Localization/LocalizationData.json", [](std::string& text) { text.resize(text.size() / 2); },
+         "[Resources] Localization/LocalizationData.json: [LocalizationService] 'Localization/LocalizationData' is damaged"},
+        {"Localization/LanguageGroups.json", [](std::string& text) { text = R"({"groups": 7})"; },
+         "[Resources] Localization/LanguageGroups.json: [LocalizationService] 'Localization/LanguageGroups' is damaged"},
+        // A number too large for a double is the skeleton's fault, not the template's using it.
+        {"skeletons/chef_bear.json",
+         [](std::string& text) {
+             text = std::regex_replace(text, std::regex(R"("height": *[0-9.]+)"), R"("height": 1e309)",
+                                       std::regex_constants::format_first_only);
+         },
+         "[Resources] skeletons/chef_bear.json: malformed JSON: number overflow"},
+    };
+    // Through the splash into the menu, where the carousel is built.
+    std::ofstream(dir_ / "s.txt") << "wait 6\n";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        fs::path assets = CopyAssets();
+        fs::path file = assets / c.file;
+        ASSERT_TRUE(fs::exists(file));
+        std::string text = ReadFile(file);
+        const std::string before = text;
+        c.damage(text);
+        ASSERT_NE(text, before) << "the damage changed nothing";
+        std::ofstream(file, std::ios::trunc | std::ios::binary) << text;
+        RunResult r = RunGame(dir_.Path(), "--headless --script s.txt", "LD_ASSET_DIR=" + Quote(assets.string()));
+        EXPECT_EQ(r.status, 2) << r.err;
+        EXPECT_NE(r.err.find(c.logged), std::string::npos) << r.err;
+        fs::remove_all(assets);
+    }
+}
+
 TEST_F(HeadlessRun, FailingScriptLineEndsTheRunWithItsNumberAndText) {
     std::ofstream(dir_ / "s.txt") << "frames 1\nshot /nonexistent-dir/x.png\nshot never.png\n";
     RunResult r = RunGame(dir_.Path(), "--headless --script s.txt");
@@ -139,4 +199,10 @@ TEST_F(HeadlessRun, BadCommandLineIsAUsageError) {
     EXPECT_EQ(r.status, 64);
     EXPECT_NE(r.err.find("--windowed"), std::string::npos) << r.err;
     EXPECT_NE(r.err.find("usage:"), std::string::npos) << r.err;
+    // A script that cannot be one: a directory once ran nothing and exited 0.
+    for (const char* script : {".", "/dev/zero"}) {
+        RunResult s = RunGame(dir_.Path(), std::string("--headless --script ") + script);
+        EXPECT_EQ(s.status, 64) << script << "\n" << s.err;
+        EXPECT_NE(s.err.find("--script wants a file"), std::string::npos) << s.err;
+    }
 }

@@ -24,6 +24,7 @@ protected:
         std::ofstream(dir_ / "data/good.json") << R"({"answer": 42})";
         std::ofstream(dir_ / "data/bad.json") << "{\n  \"answer\": 42,\n";
         std::ofstream(dir_ / "data/empty.json");
+        std::ofstream(dir_ / "data/overflow.json") << R"({"height": 1e309})";
         Resources::SetAssetDir(dir_.Path().string() + "/");
     }
     void TearDown() override { Resources::SetAssetDir(""); }
@@ -50,6 +51,7 @@ TEST_F(ResourcesTest, MissingOrDamagedFilesThrowAssetErrorNamingTheFile) {
         {"data", "not a regular file"},
         {"data/bad.json", "malformed JSON"},
         {"data/empty.json", "malformed JSON"},
+        {"data/overflow.json", "number overflow"},  // not a parse error, but this file's fault all the same
     };
     for (const Case& c : cases) {
         try {

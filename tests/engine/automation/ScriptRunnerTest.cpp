@@ -203,6 +203,79 @@ TEST(ScriptRunner, ChecksAndPrint) {
     EXPECT_EQ(f.out.str(), "Hello there\ninactive\nactive\n");
 }
 
+TEST(ScriptRunner, NumbersBeyondTheLimitsAreRefusedNotWrapped) {
+    // Each of these once wrapped round to a negative or zero count and silently did nothing.
+    Fixture f;
+    f.Run("down 500 500");
+    struct Case {
+        const char* line;
+        const char* result;
+    } cases[] = {
+        {"wait 1e30", "SECONDS is beyond the limit of 3600"},
+        {"wait 3601", "SECONDS is beyond the limit of 3600"},
+        {"frames 2147483648", "N is beyond the limit of 216000"},
+        {"frames 216001", "N is beyond the limit of 216000"},
+        {"strokes 10 1e12", "N is beyond the limit of 10000"},
+        {"strokes 1e30 1", "DY is beyond the limit of 1e+06"},
+        {"move 1e30 5", "X is beyond the limit of 1e+06"},
+        {"moveby 0 -1e30", "DY is beyond the limit of 1e+06"},
+        {"move 5 5 1e30", "SECONDS is beyond the limit of 3600"},
+        {"circle sugar 1e30 1 1", "RADIUS is beyond the limit of 1e+06"},
+        {"circle sugar 10 1e30 1", "TURNS is beyond the limit of 1000"},
+        {"circle sugar 10 1 1e30", "SECONDS is beyond the limit of 3600"},
+        {"waituntil active hidden 1e30", "SECONDS is beyond the limit of 3600"},
+        {"swipe sugar 1e30 0", "DX is beyond the limit of 1e+06"},
+        {"frames -1", "bad arguments, expected: frames N"},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        int before = f.host.frames;
+        EXPECT_EQ(f.Run(c.line), c.result);
+        EXPECT_EQ(f.host.frames, before);  // refused before any time passed
+    }
+    f.Run("up");
+    f.Run("down 0 0");
+    EXPECT_EQ(f.Run("move 1000000 -1000000 0"), "ok");  // the limits themselves are fine
+    EXPECT_EQ(f.Run("up"), "ok");
+}
+
+TEST(ScriptRunner, OverlongLineIsAnErrorInBothModes) {
+    const std::string longLine = "frames 1 #" + std::string(ScriptRunner::kMaxLineLength, 'x');
+    {
+        Fixture f;
+        std::string path = ::testing::TempDir() + "ld_script_long.txt";
+        std::ofstream(path) << "frames 1\n" << longLine << "\nframes 5\n";
+        EXPECT_FALSE(f.runner.RunFile(path));
+        EXPECT_EQ(f.err.str().rfind("2: frames 1 #xxx", 0), 0u) << f.err.str();
+        EXPECT_NE(f.err.str().find(": line longer than 4096 bytes"), std::string::npos) << f.err.str();
+        EXPECT_EQ(f.host.frames, 1);
+        std::remove(path.c_str());
+    }
+    {
+        Fixture f;
+        std::istringstream in("frames 1\n" + longLine + "\nframes 5\n");
+        EXPECT_FALSE(f.runner.RunStream(in));
+        EXPECT_NE(f.out.str().find("error: frames 1 #xxx"), std::string::npos) << f.out.str();
+        EXPECT_EQ(f.host.frames, 1);  // where the next line begins is unknown: the run ended
+    }
+    {
+        // A line just at the limit is still a line.
+        Fixture f;
+        std::string atLimit = "frames 2 #" + std::string(ScriptRunner::kMaxLineLength - 10, 'y');
+        std::istringstream in(atLimit + "\n");
+        EXPECT_TRUE(f.runner.RunStream(in));
+        EXPECT_EQ(f.host.frames, 2);
+    }
+}
+
+TEST(ScriptRunner, EndlessInputWithoutLineBreaksStopsAtTheLimit) {
+    // /dev/zero once grew the line buffer by hundreds of megabytes a second.
+    Fixture f;
+    EXPECT_FALSE(f.runner.RunFile("/dev/zero"));
+    EXPECT_NE(f.err.str().find("1: ???"), std::string::npos) << f.err.str();
+    EXPECT_NE(f.err.str().find("line longer than 4096 bytes"), std::string::npos) << f.err.str();
+}
+
 TEST(ScriptRunner, WindowVerbsUseTheInstalledQuery) {
     Fixture f;
     std::string top = "SplashWindow";

@@ -9,6 +9,7 @@
 #include <chrono>
 #include <climits>
 #include <fstream>
+#include <map>
 #include <random>
 #include <thread>
 
@@ -66,6 +67,7 @@ TEST(KeyValueStore, UnsavedChangesAreNotOnDisk) {
     KeyValueStore store(file);
     store.SetInt("a", 1);
     ASSERT_TRUE(store.Save());
+    ASSERT_TRUE(store.Flush());
     store.SetInt("a", 2);
     EXPECT_EQ(KeyValueStore(file).GetInt("a"), 1);
 }
@@ -79,11 +81,13 @@ TEST(KeyValueStore, DeletedKeysStayDeletedAfterReopen) {
     store.DeleteKey("drop");
     store.DeleteKey("never-there");
     ASSERT_TRUE(store.Save());
+    ASSERT_TRUE(store.Flush());
     KeyValueStore reopened(file);
     EXPECT_TRUE(reopened.HasKey("keep"));
     EXPECT_FALSE(reopened.HasKey("drop"));
     reopened.DeleteAll();
     ASSERT_TRUE(reopened.Save());
+    ASSERT_TRUE(reopened.Flush());
     EXPECT_FALSE(KeyValueStore(file).HasKey("keep"));
 }
 
@@ -94,7 +98,7 @@ TEST(KeyValueStore, MissingFileStartsEmptyWithoutComplaint) {
     EXPECT_FALSE(store.HasKey("anything"));
     EXPECT_FALSE(store.RecoveredFromDamage());
     EXPECT_TRUE(log.All().empty());
-    EXPECT_FALSE(engine::Files::Exists(dir / "prefs.json.bad"));
+    EXPECT_FALSE(engine::Files::Exists(dir / "prefs.json.bad.1"));
 }
 
 TEST(KeyValueStore, DamagedFileIsMovedAsideReportedAndReplacedByDefaults) {
@@ -111,25 +115,24 @@ TEST(KeyValueStore, DamagedFileIsMovedAsideReportedAndReplacedByDefaults) {
         "{\"StartupCount\": {\"x\": 1}}",
         "{\"StartupCount\": 4294967296}",
         "{\"StartupCount\": -2147483649}",
-        "{\"ok\": 1, \"StartupCount\": [1]}",  // one bad value spoils the file
         std::string("{\"a\": 1}\0garbage", 16),
     };
     for (const auto& content : cases) {
         SCOPED_TRACE("content: " + content);
         TempDir dir;
         const auto file = dir / "prefs.json";
-        const auto bad = dir / "prefs.json.bad";
-        WriteRaw(bad, "an older damaged file");
+        const auto older = dir / "prefs.json.bad";  // left by an earlier version: kept as it is
+        WriteRaw(older, "an older damaged file");
         WriteRaw(file, content);
 
         LogLines log;
         KeyValueStore store(file);
         EXPECT_TRUE(store.RecoveredFromDamage());
         EXPECT_FALSE(store.HasKey("StartupCount"));
-        EXPECT_FALSE(store.HasKey("ok"));
         EXPECT_EQ(store.GetInt("StartupCount", 11), 11);
         EXPECT_FALSE(engine::Files::Exists(file));
-        EXPECT_EQ(Slurp(bad), content);  // kept for a look, older .bad replaced
+        EXPECT_EQ(Slurp(dir / "prefs.json.bad.1"), content);  // kept for a look
+        EXPECT_EQ(Slurp(older), "an older damaged file");
         ASSERT_EQ(log.All().size(), 1u);
         EXPECT_EQ(log.All()[0].text.rfind("[KeyValueStore] ", 0), 0u);
         EXPECT_NE(log.All()[0].text.find(file.string()), std::string::npos);
@@ -137,10 +140,122 @@ TEST(KeyValueStore, DamagedFileIsMovedAsideReportedAndReplacedByDefaults) {
         // The game carries on and its next save is a valid store.
         store.SetInt("StartupCount", 1);
         ASSERT_TRUE(store.Save());
+        ASSERT_TRUE(store.Flush());
         KeyValueStore reopened(file);
         EXPECT_FALSE(reopened.RecoveredFromDamage());
         EXPECT_EQ(reopened.GetInt("StartupCount"), 1);
     }
+}
+
+TEST(KeyValueStore, OneBadValueLosesOnlyItselfAndTheFileStillGoesAside) {
+    struct Case {
+        std::string content;
+        std::map<std::string, int> kept;
+        std::string named;  // the bad keys the log line names
+    } cases[] = {
+        {R"({"ok": 1, "StartupCount": [1]})", {{"ok", 1}}, "\"StartupCount\""},
+        {R"({"FinishMiniGames": 4, "StartupCount": "7", "CurrentButton": 2})",
+         {{"FinishMiniGames", 4}, {"CurrentButton", 2}}, "\"StartupCount\""},
+        {R"({"a": 1.5, "b": null, "c": 3, "d": true, "e": 9999999999})", {{"c", 3}}, "\"a\", \"b\", \"d\" and 1 more"},
+        {R"({"only": "bad"})", {}, "\"only\""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.content);
+        TempDir dir;
+        const auto file = dir / "prefs.json";
+        WriteRaw(file, c.content);
+        LogLines log;
+        {
+            KeyValueStore store(file);
+            EXPECT_TRUE(store.RecoveredFromDamage());
+            for (auto& [key, value] : c.kept) EXPECT_EQ(store.GetInt(key, -1), value) << key;
+            ASSERT_EQ(log.All().size(), 1u);
+            EXPECT_NE(log.All()[0].text.find(c.named), std::string::npos) << log.All()[0].text;
+        }
+        EXPECT_EQ(Slurp(dir / "prefs.json.bad.1"), c.content);
+        // The good keys are on disk again without waiting for the game's next save.
+        KeyValueStore reopened(file);
+        EXPECT_FALSE(reopened.RecoveredFromDamage());
+        for (auto& [key, value] : c.kept) EXPECT_EQ(reopened.GetInt(key, -1), value) << key;
+        EXPECT_EQ(engine::Files::Exists(file), !c.kept.empty());
+    }
+}
+
+TEST(KeyValueStore, EachDamagedFileIsKeptUnderItsOwnNumberUpToALimit) {
+    TempDir dir;
+    const auto file = dir / "prefs.json";
+    const int rounds = KeyValueStore::kKeptDamagedFiles + 3;
+    for (int i = 1; i <= rounds; ++i) {
+        WriteRaw(file, "damaged #" + std::to_string(i));
+        KeyValueStore store(file);
+        EXPECT_TRUE(store.RecoveredFromDamage());
+    }
+    // The newest ones, each as it was; the oldest are gone.
+    for (int i = 1; i <= rounds; ++i) {
+        const auto kept = dir / ("prefs.json.bad." + std::to_string(i));
+        if (i <= rounds - KeyValueStore::kKeptDamagedFiles)
+            EXPECT_FALSE(engine::Files::Exists(kept)) << i;
+        else
+            EXPECT_EQ(Slurp(kept), "damaged #" + std::to_string(i));
+    }
+}
+
+TEST(KeyValueStore, AStoreFarLargerThanAnyRealOneIsSetAsideUnread) {
+    // A valid store of millions of keys once made every save take seconds.
+    auto storeOfSize = [](std::uintmax_t bytes) {
+        std::string text = "{";
+        for (int k = 0; text.size() + 40 < bytes; ++k) text += "\"key" + std::to_string(k) + "\": " + std::to_string(k) + ", ";
+        text += "\"last\": 1";
+        text.resize(std::max<std::size_t>(text.size(), bytes - 1), ' ');
+        return text + "}";
+    };
+    TempDir dir;
+    const auto file = dir / "prefs.json";
+    const std::string tooLarge = storeOfSize(KeyValueStore::kMaxFileBytes + 1);
+    ASSERT_EQ(tooLarge.size(), KeyValueStore::kMaxFileBytes + 1);
+    WriteRaw(file, tooLarge);
+    LogLines log;
+    KeyValueStore store(file);
+    EXPECT_TRUE(store.RecoveredFromDamage());
+    EXPECT_FALSE(store.HasKey("last"));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "larger than any store"));
+    EXPECT_EQ(Slurp(dir / "prefs.json.bad.1").size(), tooLarge.size());
+
+    const std::string atLimit = storeOfSize(KeyValueStore::kMaxFileBytes);
+    WriteRaw(file, atLimit);
+    KeyValueStore accepted(file);
+    EXPECT_FALSE(accepted.RecoveredFromDamage());
+    EXPECT_EQ(accepted.GetInt("last"), 1);
+}
+
+TEST(KeyValueStore, SavesAreWrittenOffTheCallingThreadAndTheLastOneReachesTheDisk) {
+    TempDir dir;
+    const auto file = dir / "prefs.json";
+    {
+        KeyValueStore store(file);
+        for (int i = 1; i <= 500; ++i) {
+            store.SetInt("counter", i);
+            store.SetInt("k" + std::to_string(i % 7), i);
+            ASSERT_TRUE(store.Save());
+        }
+    }  // gone at once after its last save: that save still lands
+    KeyValueStore reopened(file);
+    EXPECT_EQ(reopened.GetInt("counter"), 500);
+    EXPECT_EQ(reopened.GetInt("k2"), 499);
+
+    // Which thread reports a failed write shows where the writing happens.
+    WriteRaw(dir / "not-a-dir", "x");
+    std::thread::id reporter;
+    int sink = engine::Log::AddSink([&reporter](engine::LogLevel, const std::string& line) {
+        if (line.find("Could not save") != std::string::npos) reporter = std::this_thread::get_id();
+    });
+    KeyValueStore refused(dir / "not-a-dir" / "prefs.json");
+    refused.SetInt("a", 1);
+    refused.Save();
+    EXPECT_FALSE(refused.Flush());
+    engine::Log::RemoveSink(sink);
+    EXPECT_NE(reporter, std::thread::id());
+    EXPECT_NE(reporter, std::this_thread::get_id());
 }
 
 TEST(KeyValueStore, SaveFailureIsReportedAndValuesStayInMemory) {
@@ -149,9 +264,11 @@ TEST(KeyValueStore, SaveFailureIsReportedAndValuesStayInMemory) {
     LogLines log;
     KeyValueStore store(dir / "not-a-dir" / "prefs.json");
     store.SetInt("a", 5);
-    EXPECT_FALSE(store.Save());
+    store.Save();
+    EXPECT_FALSE(store.Flush());
     EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "[KeyValueStore] Could not save"));
     EXPECT_EQ(store.GetInt("a"), 5);
+    EXPECT_FALSE(store.Save());  // the next save hears of the refusal at once
 }
 
 TEST(KeyValueStore, MainStoreLivesInTheDataDirectory) {
@@ -160,7 +277,7 @@ TEST(KeyValueStore, MainStoreLivesInTheDataDirectory) {
     KeyValueStore::ResetMain();
     KeyValueStore::Main().SetInt("FinishMiniGames", 2);
     ASSERT_TRUE(KeyValueStore::Main().Save());
-    EXPECT_EQ(KeyValueStore::Main().FilePath(), dir / "data" / "prefs.json");
+    EXPECT_EQ(KeyValueStore::Main().FilePath(), dir / "data" / "prefs.json");  // written by ResetMain at the latest
     KeyValueStore::ResetMain();
     EXPECT_EQ(KeyValueStore::Main().GetInt("FinishMiniGames"), 2);
     KeyValueStore::ResetMain();
@@ -186,6 +303,9 @@ TEST(KeyValueStoreKill, Writer) {
         for (int k = 0; k < kKeys; ++k) store.SetInt("k" + std::to_string(k), counter);
         if (!store.Save()) std::_Exit(3);
         if (!told) {
+            // Saves are written by the store's own thread: the first one must be on disk
+            // before the parent starts to aim its kill.
+            if (!store.Flush()) std::_Exit(3);
             char ready = 'R';
             if (::write(kReadyFd, &ready, 1) != 1) std::_Exit(4);
             ::close(kReadyFd);
@@ -250,7 +370,7 @@ TEST(KeyValueStoreKill, StoreIsValidAfterTheWriterIsKilledAtRandomMoments) {
 
         LogLines log;
         KeyValueStore store(file);
-        ASSERT_FALSE(store.RecoveredFromDamage()) << Slurp(dir / "prefs.json.bad");
+        ASSERT_FALSE(store.RecoveredFromDamage()) << Slurp(dir / "prefs.json.bad.1");
         ASSERT_TRUE(log.All().empty());
         const int counter = store.GetInt("k0", -1);
         ASSERT_GT(counter, lastCounter);  // never rolled back to an older save
@@ -261,7 +381,7 @@ TEST(KeyValueStoreKill, StoreIsValidAfterTheWriterIsKilledAtRandomMoments) {
     auto names = engine::Files::List(dir.Path());
     ASSERT_TRUE(names);
     EXPECT_LE(names.value.size(), 2u);
-    EXPECT_FALSE(engine::Files::Exists(dir / "prefs.json.bad"));
+    EXPECT_FALSE(engine::Files::Exists(dir / "prefs.json.bad.1"));
 }
 
 }  // namespace

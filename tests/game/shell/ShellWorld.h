@@ -192,7 +192,10 @@ public:
     }
     engine::KeyValueStore& Store() { return engine::KeyValueStore::Main(); }
     // The store as a fresh launch would read it from disk.
-    engine::KeyValueStore StoreOnDisk() const { return engine::KeyValueStore(data / engine::KeyValueStore::kMainFileName); }
+    engine::KeyValueStore StoreOnDisk() const {
+        engine::KeyValueStore::Main().Flush();  // the game's saves are written on a thread of their own
+        return engine::KeyValueStore(data / engine::KeyValueStore::kMainFileName);
+    }
 
     testsupport::TempDir data;
     engine::Canvas canvas;
