@@ -280,7 +280,9 @@ App::~App() = default;
 
 const AppOptions& App::Options() const { return impl_->options; }
 
-int App::Run(const std::function<void(App&)>& onStart) {
+int App::Run(const std::function<void(App&)>& onStart) { return Run(onStart, {}); }
+
+int App::Run(const std::function<void(App&)>& onStart, const std::function<int(App&)>& drive) {
     Impl& m = *impl_;
     try {
         if (!m.options.logFile.empty() && !Log::OpenFile(m.options.logFile)) {
@@ -290,6 +292,7 @@ int App::Run(const std::function<void(App&)>& onStart) {
         if (int status = m.Open(); status != ExitStatus::Ok) return status;
         if (onStart) onStart(*this);
         m.Frame();
+        if (drive) return drive(*this);
         if (m.options.HasScript()) return RunScript(*this, m.options.script);
         while (!m.quit) m.Frame();
         return ExitStatus::Ok;

@@ -28,6 +28,9 @@ public:
     // Opens the screen, calls onStart (register scenes, load the first one), presents the
     // first frame, then runs the script or the loop until quit. Returns the exit status.
     int Run(const std::function<void(App&)>& onStart);
+    // As above, but after the first frame `drive` plays the run (a test tool in place of a
+    // script) and its result is the exit status; what it throws ends the run like a frame's.
+    int Run(const std::function<void(App&)>& onStart, const std::function<int(App&)>& drive);
 
     const AppOptions& Options() const;
 
