@@ -1,6 +1,7 @@
 #include "engine/render/RasterDiskCache.h"
 
 #include <SDL.h>
+#include <lz4.h>
 
 #include <algorithm>
 #include <condition_variable>
@@ -19,7 +20,9 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr char kMagic[4] = {'L', 'D', 'R', 'C'};
-constexpr std::uint32_t kVersion = 1;
+// 2: pixels are LZ4-compressed (flat cartoon art shrinks 10-30x, and decodes faster than
+// the disk reads the raw pixels).
+constexpr std::uint32_t kVersion = 2;
 // Far above any bucket, but bounds what a damaged header can make us allocate.
 constexpr std::uint32_t kMaxSide = 16384;
 constexpr std::uint32_t kMaxKeyLength = 4096;
@@ -30,8 +33,8 @@ struct Header {
     std::uint32_t width;
     std::uint32_t height;
     std::uint32_t keyLength;
-    std::uint32_t reserved;
-    std::uint64_t checksum;  // of the pixels
+    std::uint32_t packedLength;  // bytes of compressed pixels after the key
+    std::uint64_t checksum;      // of the uncompressed pixels
 };
 static_assert(sizeof(Header) == 32);
 
@@ -65,10 +68,35 @@ bool IsHexName(const std::string& name) {
            std::all_of(name.begin(), name.end(), [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
 }
 
+// Compressing a backdrop takes milliseconds, so the main thread only copies the pixels and
+// the writer packs them.
 struct PendingFile {
     fs::path path;
-    std::string bytes;
+    std::string key;
+    std::uint32_t width = 0, height = 0;
+    std::vector<unsigned char> pixels;  // ARGB8888 rows without padding
 };
+
+std::string Pack(const PendingFile& file) {
+    const int rawSize = int(file.pixels.size());
+    std::string bytes(sizeof(Header) + file.key.size() + size_t(LZ4_compressBound(rawSize)), '\0');
+    char* packed = bytes.data() + sizeof(Header) + file.key.size();
+    int packedSize = LZ4_compress_default(reinterpret_cast<const char*>(file.pixels.data()), packed, rawSize,
+                                          LZ4_compressBound(rawSize));
+    if (packedSize <= 0) return {};
+    bytes.resize(sizeof(Header) + file.key.size() + size_t(packedSize));
+    Header h{};
+    std::memcpy(h.magic, kMagic, 4);
+    h.version = kVersion;
+    h.width = file.width;
+    h.height = file.height;
+    h.keyLength = std::uint32_t(file.key.size());
+    h.packedLength = std::uint32_t(packedSize);
+    h.checksum = Checksum(file.pixels.data(), file.pixels.size());
+    std::memcpy(bytes.data(), &h, sizeof h);
+    std::memcpy(bytes.data() + sizeof h, file.key.data(), file.key.size());
+    return bytes;
+}
 
 struct State {
     std::mutex mutex;
@@ -138,10 +166,11 @@ struct State {
             std::uint64_t cap = capBytes;
             lock.unlock();
             // A failed write only costs a rasterization next run.
-            if (Files::CreateDirectories(file.path.parent_path()).Ok() &&
-                Files::WriteAtomic(file.path, file.bytes).Ok() && !folder.empty())
+            std::string bytes = Pack(file);
+            if (!bytes.empty() && Files::CreateDirectories(file.path.parent_path()).Ok() &&
+                Files::WriteAtomic(file.path, bytes).Ok() && !folder.empty())
                 Trim(file.path, folder, cap);
-            file.bytes = std::string();
+            file = PendingFile();
             lock.lock();
             writing = false;
             if (queue.empty()) drained.notify_all();
@@ -240,7 +269,8 @@ SDL_Surface* RasterDiskCache::Load(std::string_view key) {
     } else if (h.width == 0 || h.height == 0 || h.width > kMaxSide || h.height > kMaxSide ||
                h.keyLength > kMaxKeyLength) {
         why = "bad header";
-    } else if (fileSize != sizeof h + h.keyLength + std::uint64_t(h.width) * h.height * 4) {
+    } else if (h.packedLength == 0 || fileSize != sizeof h + h.keyLength + std::uint64_t(h.packedLength) ||
+               h.packedLength > std::uint64_t(LZ4_compressBound(int(h.width * h.height * 4)))) {
         why = "wrong length";
     } else {
         stored.resize(h.keyLength);
@@ -249,14 +279,17 @@ SDL_Surface* RasterDiskCache::Load(std::string_view key) {
         } else if (stored != key) {
             why = "made for another sprite";
         } else {
+            std::vector<char> packed(h.packedLength);
             out = SDL_CreateRGBSurfaceWithFormat(0, int(h.width), int(h.height), 32, SDL_PIXELFORMAT_ARGB8888);
             if (out) {
-                size_t row = size_t(h.width) * 4;
+                const size_t row = size_t(h.width) * 4;
+                const int rawSize = int(row * h.height);
                 auto* base = static_cast<unsigned char*>(out->pixels);
-                bool ok = size_t(out->pitch) == row && std::fread(base, row, h.height, f) == h.height;
-                if (!ok) {
+                if (size_t(out->pitch) != row || std::fread(packed.data(), 1, packed.size(), f) != packed.size()) {
                     why = "truncated pixels";
-                } else if (Checksum(base, row * h.height) != h.checksum) {
+                } else if (LZ4_decompress_safe(packed.data(), reinterpret_cast<char*>(base), int(packed.size()), rawSize) !=
+                               rawSize ||
+                           Checksum(base, size_t(rawSize)) != h.checksum) {
                     why = "damaged pixels";
                 }
                 if (!why.empty()) {
@@ -282,22 +315,17 @@ void RasterDiskCache::Save(std::string_view key, const SDL_Surface* premultiplie
         premultiplied->format->format != SDL_PIXELFORMAT_ARGB8888 || premultiplied->w <= 0 ||
         premultiplied->h <= 0 || std::uint32_t(premultiplied->w) > kMaxSide || std::uint32_t(premultiplied->h) > kMaxSide)
         return;
-    size_t row = size_t(premultiplied->w) * 4;
-    size_t pixelBytes = row * size_t(premultiplied->h);
-    std::string bytes(sizeof(Header) + key.size() + pixelBytes, '\0');
-    auto* pixels = reinterpret_cast<unsigned char*>(bytes.data() + sizeof(Header) + key.size());
+    PendingFile file;
+    file.path = s.dir / FileNameFor(key);
+    file.key = std::string(key);
+    file.width = std::uint32_t(premultiplied->w);
+    file.height = std::uint32_t(premultiplied->h);
+    const size_t row = size_t(premultiplied->w) * 4;
+    file.pixels.resize(row * size_t(premultiplied->h));
     const auto* src = static_cast<const unsigned char*>(premultiplied->pixels);
-    for (int y = 0; y < premultiplied->h; ++y) std::memcpy(pixels + row * size_t(y), src + size_t(premultiplied->pitch) * size_t(y), row);
-    Header h{};
-    std::memcpy(h.magic, kMagic, 4);
-    h.version = kVersion;
-    h.width = std::uint32_t(premultiplied->w);
-    h.height = std::uint32_t(premultiplied->h);
-    h.keyLength = std::uint32_t(key.size());
-    h.checksum = Checksum(pixels, pixelBytes);
-    std::memcpy(bytes.data(), &h, sizeof h);
-    std::memcpy(bytes.data() + sizeof h, key.data(), key.size());
-    s.Push({s.dir / FileNameFor(key), std::move(bytes)});
+    for (int y = 0; y < premultiplied->h; ++y)
+        std::memcpy(file.pixels.data() + row * size_t(y), src + size_t(premultiplied->pitch) * size_t(y), row);
+    s.Push(std::move(file));
 }
 
 }  // namespace engine

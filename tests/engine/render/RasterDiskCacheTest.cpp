@@ -96,6 +96,18 @@ TEST_F(RasterDiskCacheTest, HitGivesTheFreshPixelsWithoutRasterizing) {
     EXPECT_EQ(CacheFiles().size(), 2u);
 }
 
+// Flat art is mostly runs of one colour: the file must be far below the raw pixels, or the
+// cache fills its cap after a couple of dishes.
+TEST_F(RasterDiskCacheTest, FilesHoldCompressedPixels) {
+    int w = 0;
+    auto pixels = PixelsOf("t/a", {800, 480}, &w);
+    ASSERT_FALSE(pixels.empty());
+    RasterDiskCache::Flush();
+    auto files = CacheFiles();
+    ASSERT_EQ(files.size(), 1u);
+    EXPECT_LT(fs::file_size(files[0]), pixels.size() * 4 / 10);
+}
+
 TEST_F(RasterDiskCacheTest, TexturePathTakesTheCachedPixels) {
     OffscreenTarget target(64, 64);
     ASSERT_TRUE(target.Ok()) << target.Error();
@@ -263,6 +275,8 @@ TEST_F(RasterDiskCacheTest, OffWritesNothing) {
 }
 
 TEST_F(RasterDiskCacheTest, CapDropsTheLeastRecentlyUsed) {
+    // Same picture under three names: files of one size, so the cap holds exactly two.
+    WriteSvg("b", kSvg);
     PixelsOf("t/a", {400, 240});
     RasterDiskCache::Flush();
     std::uint64_t one = fs::file_size(CacheFiles().at(0));
