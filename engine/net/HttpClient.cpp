@@ -1,6 +1,5 @@
 #include "engine/net/HttpClient.h"
 
-#include <curl/curl.h>
 
 #include <cstdlib>
 #include <deque>
@@ -11,6 +10,7 @@
 
 #include "engine/core/FrameHooks.h"
 #include "engine/core/Log.h"
+#include "engine/net/CurlLibrary.h"
 #include "engine/net/HttpUrl.h"
 
 namespace engine {
@@ -21,10 +21,8 @@ constexpr int kDefaultTimeoutMs = 10000;
 // Delivered right after input, so a result is seen by this frame's game logic.
 constexpr int kDeliveryOrder = FrameOrder::Input + 10;
 
-void GlobalInit() {
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
+// Only asked once a request needs the network; the library is open for good after that.
+const CurlLibrary& Curl() { return *CurlLibrary::Get(); }
 
 // Loopback never goes through a proxy (the user's own exceptions are kept).
 std::string NoProxyList() {
@@ -63,9 +61,9 @@ void Fail(HttpResponse& r, HttpFailure failure, std::string error, bool keepBody
 void Finish(Job& job, CURL* easy, CURLcode result) {
     HttpResponse& r = job.response;
     long code = 0;
-    curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &code);
+    Curl().easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &code);
     r.status = static_cast<int>(code);
-    const std::string detail = job.errorBuffer[0] ? job.errorBuffer : curl_easy_strerror(result);
+    const std::string detail = job.errorBuffer[0] ? job.errorBuffer : Curl().easy_strerror(result);
     switch (result) {
     case CURLE_OK:
         if (code >= 400) Fail(r, HttpFailure::HttpStatus, "HTTP " + std::to_string(code), true);
@@ -100,25 +98,25 @@ void Finish(Job& job, CURL* easy, CURLcode result) {
 }
 
 CURL* MakeEasy(Job& job, const std::string& noProxy) {
-    CURL* easy = curl_easy_init();
+    CURL* easy = Curl().easy_init();
     if (!easy) return nullptr;
     const long timeout = job.request.timeoutMs > 0 ? job.request.timeoutMs : kDefaultTimeoutMs;
     job.request.timeoutMs = static_cast<int>(timeout);
-    curl_easy_setopt(easy, CURLOPT_URL, job.request.url.c_str());
-    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 5L);
-    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, timeout);
-    curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, timeout);
-    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(easy, CURLOPT_NOPROXY, noProxy.c_str());
-    curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
-    curl_easy_setopt(easy, CURLOPT_USERAGENT, "LittleDishes/1.0");
-    curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(job.request.maxBytes));
-    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &WriteBody);
-    curl_easy_setopt(easy, CURLOPT_WRITEDATA, &job);
-    curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, job.errorBuffer);
+    Curl().easy_setopt(easy, CURLOPT_URL, job.request.url.c_str());
+    Curl().easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+    Curl().easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    Curl().easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+    Curl().easy_setopt(easy, CURLOPT_MAXREDIRS, 5L);
+    Curl().easy_setopt(easy, CURLOPT_TIMEOUT_MS, timeout);
+    Curl().easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, timeout);
+    Curl().easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    Curl().easy_setopt(easy, CURLOPT_NOPROXY, noProxy.c_str());
+    Curl().easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
+    Curl().easy_setopt(easy, CURLOPT_USERAGENT, "LittleDishes/1.0");
+    Curl().easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(job.request.maxBytes));
+    Curl().easy_setopt(easy, CURLOPT_WRITEFUNCTION, &WriteBody);
+    Curl().easy_setopt(easy, CURLOPT_WRITEDATA, &job);
+    Curl().easy_setopt(easy, CURLOPT_ERRORBUFFER, job.errorBuffer);
     return easy;
 }
 
@@ -141,7 +139,7 @@ struct HttpClient::Impl {
 
     ~Impl() {
         Stop();
-        if (multi) curl_multi_cleanup(multi);
+        if (multi) Curl().multi_cleanup(multi);
     }
 
     void Stop() {
@@ -157,7 +155,7 @@ struct HttpClient::Impl {
             pending.clear();
         }
         if (worker.joinable()) {
-            curl_multi_wakeup(multi);
+            Curl().multi_wakeup(multi);
             worker.join();
         }
     }
@@ -171,8 +169,8 @@ struct HttpClient::Impl {
     void Run() {
         std::map<CURL*, std::unique_ptr<Job>> running;
         auto drop = [&](std::map<CURL*, std::unique_ptr<Job>>::iterator it) {
-            curl_multi_remove_handle(multi, it->first);
-            curl_easy_cleanup(it->first);
+            Curl().multi_remove_handle(multi, it->first);
+            Curl().easy_cleanup(it->first);
             return running.erase(it);
         };
         for (;;) {
@@ -186,8 +184,8 @@ struct HttpClient::Impl {
             }
             for (auto& job : fresh) {
                 CURL* easy = MakeEasy(*job, noProxy);
-                if (!easy || curl_multi_add_handle(multi, easy) != CURLM_OK) {
-                    if (easy) curl_easy_cleanup(easy);
+                if (!easy || Curl().multi_add_handle(multi, easy) != CURLM_OK) {
+                    if (easy) Curl().easy_cleanup(easy);
                     Fail(job->response, HttpFailure::Other, "could not start the request");
                     Complete(std::move(job));
                     continue;
@@ -201,9 +199,9 @@ struct HttpClient::Impl {
                         break;
                     }
             int stillRunning = 0;
-            curl_multi_perform(multi, &stillRunning);
+            Curl().multi_perform(multi, &stillRunning);
             int queued = 0;
-            while (CURLMsg* msg = curl_multi_info_read(multi, &queued)) {
+            while (CURLMsg* msg = Curl().multi_info_read(multi, &queued)) {
                 if (msg->msg != CURLMSG_DONE) continue;
                 auto it = running.find(msg->easy_handle);
                 if (it == running.end()) continue;
@@ -212,7 +210,7 @@ struct HttpClient::Impl {
                 drop(it);
                 Complete(std::move(job));
             }
-            curl_multi_poll(multi, nullptr, 0, 1000, nullptr);
+            Curl().multi_poll(multi, nullptr, 0, 1000, nullptr);
         }
         while (!running.empty()) drop(running.begin());
     }
@@ -261,8 +259,13 @@ int HttpClient::Get(HttpRequest request, Callback callback) {
     auto job = std::make_unique<Job>();
     job->request = std::move(request);
     job->callback = std::move(callback);
-    const bool valid = IsHttpUrl(job->request.url);
-    if (!valid) Fail(job->response, HttpFailure::InvalidUrl, "not an http or https link: " + SanitizeUrlForLog(job->request.url));
+    bool valid = IsHttpUrl(job->request.url);
+    if (!valid) {
+        Fail(job->response, HttpFailure::InvalidUrl, "not an http or https link: " + SanitizeUrlForLog(job->request.url));
+    } else if (!CurlLibrary::Get()) {
+        valid = false;
+        Fail(job->response, HttpFailure::Other, "no HTTP client library on this system");
+    }
 
     std::lock_guard lock(impl_->mutex);
     if (impl_->closed) return 0;  // shut down: nothing will run
@@ -275,11 +278,10 @@ int HttpClient::Get(HttpRequest request, Callback callback) {
     }
     impl_->incoming.push_back(std::move(job));
     if (!impl_->worker.joinable()) {
-        GlobalInit();
-        impl_->multi = curl_multi_init();
+        impl_->multi = Curl().multi_init();
         impl_->worker = std::thread([impl = impl_.get()] { impl->Run(); });
     } else {
-        curl_multi_wakeup(impl_->multi);
+        Curl().multi_wakeup(impl_->multi);
     }
     return id;
 }
@@ -298,7 +300,7 @@ void HttpClient::Cancel(int id) {
             impl_->incoming.erase(it);
             break;
         }
-    if (impl_->multi) curl_multi_wakeup(impl_->multi);
+    if (impl_->multi) Curl().multi_wakeup(impl_->multi);
 }
 
 void HttpClient::Shutdown() { impl_->Stop(); }
