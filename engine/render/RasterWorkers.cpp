@@ -1,5 +1,7 @@
 #include "engine/render/RasterWorkers.h"
 
+#include "engine/platform/UsableCpus.h"
+
 #include <algorithm>
 #include <condition_variable>
 #include <cstdlib>
@@ -41,7 +43,7 @@ RasterWorkers::RasterWorkers(int bands) : impl_(std::make_unique<Impl>()) {
     if (bands <= 0) {
         // LD_RASTER_THREADS overrides the choice (benchmarks, machines shared with other work).
         const char* env = std::getenv("LD_RASTER_THREADS");
-        bands = env ? std::atoi(env) : int(std::thread::hardware_concurrency());
+        bands = env ? std::atoi(env) : UsableCpus();
         bands = std::clamp(bands, 1, 8);
     }
     impl_->bands = bands;

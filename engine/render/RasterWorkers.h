@@ -8,7 +8,7 @@ namespace engine {
 
 class RasterWorkers {
 public:
-    // bands <= 0: $LD_RASTER_THREADS, else one band per hardware thread; at most 8.
+    // bands <= 0: $LD_RASTER_THREADS, else one band per CPU the process may use; at most 8.
     explicit RasterWorkers(int bands = 0);
     ~RasterWorkers();
     RasterWorkers(const RasterWorkers&) = delete;
