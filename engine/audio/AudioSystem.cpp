@@ -32,7 +32,11 @@ bool AudioSystem::EnsureOpen() {
         return false;
     }
     Mix_Init(MIX_INIT_OGG);  // WAV needs no decoder; a missing OGG decoder shows up per clip
-    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+    // Closing the device waits for its thread to finish one buffer's sleep. Nobody hears the
+    // dummy driver (headless runs), so a short buffer there keeps every exit from waiting.
+    const char* driver = SDL_GetCurrentAudioDriver();
+    const int frames = driver && SDL_strcmp(driver, "dummy") == 0 ? 128 : 1024;
+    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, frames) != 0) {
         Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         Log::Warning("Audio", "No audio device: running silent");
