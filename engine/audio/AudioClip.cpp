@@ -6,6 +6,7 @@
 #include <map>
 
 #include "engine/audio/AudioSystem.h"
+#include "engine/audio/OggDuration.h"
 #include "engine/core/Log.h"
 #include "engine/resources/Resources.h"
 
@@ -81,8 +82,8 @@ std::shared_ptr<const AudioClip> AudioClip::Load(const std::string& name) {
         Mix_QuerySpec(&frequency, &format, &channels);
         clip = std::make_shared<AudioClip>(name, chunk, BytesToSeconds(chunk->alen, frequency, format, channels));
     } else {
-        // Silent: an OGG's length stays unknown (0), so it ends at once unless looping.
-        clip = std::make_shared<AudioClip>(name, nullptr, isWav ? SilentWavDuration(path) : 0.0);
+        // Silent: the length still comes from the file, so a sound "plays" as long as it would.
+        clip = std::make_shared<AudioClip>(name, nullptr, isWav ? SilentWavDuration(path) : OggVorbisSeconds(path));
     }
     return remember(clip);
 }

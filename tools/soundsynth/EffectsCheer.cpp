@@ -73,7 +73,8 @@ Buffer ButtonClick(Rng& rng) {
         const double tick = t < 0.003 ? 0.25 * lp.Process(rng.Bipolar()) * (1.0 - t / 0.003) : 0.0;
         out[i] = static_cast<float>(body + tick);
     }
-    FinishOneShot(out, {8000.0, 0.0005, 0.02});
+    // A 3 ms fade-in: a sharper edge is smeared into an audible tick by the Ogg coding.
+    FinishOneShot(out, {8000.0, 0.003, 0.02});
     return out;
 }
 

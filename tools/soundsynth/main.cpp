@@ -1,5 +1,6 @@
-// soundsynth OUTPUT_DIR [--list]: writes every game sound as a WAV file into
-// OUTPUT_DIR; --list also prints each file's duration.
+// soundsynth OUTPUT_DIR [--list] [--wav]: writes every game sound as an Ogg Vorbis file (or a
+// 16-bit WAV with --wav, for listening to the raw synthesis) into OUTPUT_DIR; --list also
+// prints each file's duration.
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
@@ -10,12 +11,19 @@
 #include <vector>
 
 #include "Catalogue.h"
+#include "Ogg.h"
 #include "Wav.h"
 
 int main(int argc, char** argv) {
-    const bool list = argc == 3 && std::string(argv[2]) == "--list";
-    if (argc != 2 && !list) {
-        std::fprintf(stderr, "usage: soundsynth OUTPUT_DIR [--list]\n");
+    bool list = false, wav = false, bad = argc < 2;
+    for (int i = 2; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--list") list = true;
+        else if (arg == "--wav") wav = true;
+        else bad = true;
+    }
+    if (bad) {
+        std::fprintf(stderr, "usage: soundsynth OUTPUT_DIR [--list] [--wav]\n");
         return 2;
     }
     const std::filesystem::path dir = argv[1];
@@ -36,8 +44,14 @@ int main(int argc, char** argv) {
             synth::Rng rng(synth::SeedFromName(recipes[i].file));
             const synth::Buffer sound = recipes[i].render(rng);
             durations[i] = synth::Seconds(sound.size());
-            const std::string path = (dir / (recipes[i].file + ".wav")).string();
-            if (sound.empty() || !synth::WriteWav16(path, sound)) {
+            const std::filesystem::path base = dir / recipes[i].file;
+            const std::string path = base.string() + (wav ? ".wav" : ".ogg");
+            // The game takes a .wav before an .ogg: a stale one of the other kind must go.
+            std::error_code gone;
+            std::filesystem::remove(base.string() + (wav ? ".ogg" : ".wav"), gone);
+            // Quality 0.3: transparent for these soft synthetic tones on a tablet speaker.
+            const bool written = wav ? synth::WriteWav16(path, sound) : synth::WriteOggVorbis(path, sound, 0.3f);
+            if (sound.empty() || !written) {
                 std::lock_guard<std::mutex> lock(failuresMutex);
                 failures.push_back(path);
             }

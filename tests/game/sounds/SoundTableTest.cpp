@@ -12,7 +12,8 @@
 #include <vector>
 
 #include "Tools/Sounds/GameSounds.h"
-#include "support/WavFile.h"
+#include "engine/audio/OggDuration.h"
+#include "support/OggFile.h"
 
 using Tools::Sounds::AllGameSounds;
 using Tools::Sounds::GameSounds;
@@ -118,10 +119,10 @@ TEST(SoundTable, EverySoundButNoneIsListedOnceOnItsChannel) {
     }
 }
 
-TEST(SoundTable, EveryClipIsAValidAudibleWavWithHeadroom) {
+TEST(SoundTable, EveryClipIsValidAudibleOggWithHeadroom) {
     for (const Entry& e : LoadTable()) {
         SCOPED_TRACE(std::string(GameSoundsName(e.sound)) + " -> " + e.audio);
-        const TestSupport::WavFile wav = TestSupport::ReadWav(AssetDir() + "/" + e.audio + ".wav");
+        const TestSupport::WavFile wav = TestSupport::ReadOgg(AssetDir() + "/" + e.audio + ".ogg");
         ASSERT_TRUE(wav.error.empty()) << wav.error;
         EXPECT_TRUE(wav.sampleRate == 44100 || wav.sampleRate == 22050) << wav.sampleRate;
         EXPECT_TRUE(wav.channels == 1 || wav.channels == 2);
@@ -157,11 +158,25 @@ TEST(SoundTable, EveryClipIsAValidAudibleWavWithHeadroom) {
 TEST(SoundTable, SplashMusicFitsTheSplashScreen) {
     for (const Entry& e : LoadTable()) {
         if (e.sound != GameSounds::SplashMusic) continue;
-        const TestSupport::WavFile wav = TestSupport::ReadWav(AssetDir() + "/" + e.audio + ".wav");
+        const TestSupport::WavFile wav = TestSupport::ReadOgg(AssetDir() + "/" + e.audio + ".ogg");
         ASSERT_TRUE(wav.error.empty()) << wav.error;
         EXPECT_LE(wav.Seconds(), 4.0);
         EXPECT_GE(wav.Seconds(), 2.0);
         return;
     }
     FAIL() << "SplashMusic is not in the table";
+}
+
+// Without an audio device the game still times sounds by their length, read from the Ogg
+// headers; it must match what a decoder produces.
+TEST(SoundTable, HeaderDurationMatchesTheDecodedLength) {
+    for (const Entry& e : LoadTable()) {
+        SCOPED_TRACE(e.audio);
+        const std::string path = AssetDir() + "/" + e.audio + ".ogg";
+        const TestSupport::WavFile pcm = TestSupport::ReadOgg(path);
+        ASSERT_TRUE(pcm.error.empty()) << pcm.error;
+        EXPECT_NEAR(engine::OggVorbisSeconds(path), pcm.Seconds(), 1e-6);
+    }
+    EXPECT_EQ(engine::OggVorbisSeconds(AssetDir() + "/sounds/SettingsSounds.json"), 0.0);
+    EXPECT_EQ(engine::OggVorbisSeconds(AssetDir() + "/sounds/no-such-file.ogg"), 0.0);
 }
