@@ -28,7 +28,17 @@ std::string ExecutableDir() {
 std::string Resolve() {
     if (!Override().empty()) return Override();
     if (const char* env = std::getenv("LD_ASSET_DIR"); env && *env) return env;
-    return ExecutableDir() + "/assets";
+    // Beside the binary in a build tree; under share/ when installed (bin/../share/...).
+    // Looked up once: asset paths are asked for on every sprite and sound.
+    static const std::string beside = [] {
+        const std::string exeDir = ExecutableDir();
+        std::error_code ec;
+        if (fs::is_directory(exeDir + "/assets", ec)) return exeDir + "/assets";
+        const fs::path installed = fs::path(exeDir).parent_path() / "share/little-dishes/assets";
+        if (fs::is_directory(installed, ec)) return installed.string();
+        return exeDir + "/assets";
+    }();
+    return beside;
 }
 
 std::string StripSlash(std::string s) {
