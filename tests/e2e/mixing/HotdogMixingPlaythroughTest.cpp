@@ -2,48 +2,13 @@
 // step with the script's finger verbs only, checking the step's events in the order they come.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "support/GameProcess.h"
 #include "support/TempDir.h"
 
-namespace fs = std::filesystem;
-
 namespace {
-
-std::string Env(const char* name) {
-    const char* v = std::getenv(name);
-    return v ? v : "";
-}
-
-std::string Quote(const std::string& s) {
-    std::string q = "'";
-    for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return q + "'";
-}
-
-std::string ReadFile(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-// The hot dog step events ("use.sugar" …) in the order the log reports them.
-std::vector<std::string> StepEvents(const std::string& log) {
-    const std::string prefix = "[AnalyticService] Analytic report: funnel.start.game.hotdog.";
-    std::vector<std::string> out;
-    std::istringstream in(log);
-    for (std::string line; std::getline(in, line);)
-        if (line.rfind(prefix, 0) == 0) out.push_back(line.substr(prefix.size()));
-    return out;
-}
 
 // Splash, main menu, carousel one step back from the pizza to the hot dog, the dish pressed,
 // then each stage the way a child does it.
@@ -116,23 +81,16 @@ const char* const kScript =
         "expect active HotdogFirst/bowlAnim\n";
 
 TEST(HotdogMixingPlaythrough, FromTheCarouselThroughEveryStage) {
-    if (Env("LD_BINARY").empty() || Env("LD_ASSET_DIR").empty())
-        GTEST_SKIP() << "LD_BINARY and LD_ASSET_DIR name the game and its assets";
+    if (!testsupport::HaveGameBinary()) GTEST_SKIP() << "LD_BINARY and LD_ASSET_DIR name the game and its assets";
     testsupport::TempDir dir;
-    fs::path script = dir / "play.txt", log = dir / "play.log", err = dir / "play.err";
-    std::ofstream(script) << kScript;
-    // The child runs under the leak check like the unit tests: a leak fails its exit status.
-    std::string cmd = "cd " + Quote(dir.Path().string()) + " && " + Quote(Env("LD_BINARY")) + " --headless --data-dir " + Quote((dir / "data").string()) +
-                      " --script " + Quote(script.string()) + " --log " + Quote(log.string()) +
-                      " </dev/null >/dev/null 2>" + Quote(err.string());
-    int raw = std::system(cmd.c_str());
-    int status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    std::string text = ReadFile(log);
-    ASSERT_EQ(status, 0) << ReadFile(err);
+    testsupport::GameRun run = testsupport::RunGame(dir.Path(), kScript);
+    int status = run.status;
+    std::string text = run.log;
+    ASSERT_EQ(status, 0) << run.err;
 
-    EXPECT_EQ(StepEvents(text), (std::vector<std::string>{"use.sugar", "use.salt", "use.water", "add.egg.1",
-                                                          "add.egg.2", "add.egg.3", "cut.butter", "take.flour",
-                                                          "add.flour", "spoon.mix"}))
+    EXPECT_EQ(testsupport::StepEvents(text, "start.game.hotdog"),
+              (std::vector<std::string>{"use.sugar", "use.salt", "use.water", "add.egg.1", "add.egg.2", "add.egg.3",
+                                        "cut.butter", "take.flour", "add.flour", "spoon.mix"}))
         << text;
     // No next step is bound yet: the request is refused by the windows controller and the
     // finished step stays on screen under the overlay (the script's last checks).

@@ -3,40 +3,16 @@
 // and the shared finish window, whose button leads back to the carousel.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "support/GameProcess.h"
 #include "support/TempDir.h"
 
-namespace fs = std::filesystem;
-
 namespace {
-
-std::string Env(const char* name) {
-    const char* v = std::getenv(name);
-    return v ? v : "";
-}
-
-std::string Quote(const std::string& s) {
-    std::string q = "'";
-    for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return q + "'";
-}
-
-std::string ReadFile(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 // The analytics events in the order the log has them, from the first one that names `from`.
 std::vector<std::string> EventsFrom(const std::string& log, const std::string& from) {
@@ -120,19 +96,13 @@ std::string PizzaSteps(const std::string& shots) {
 }
 
 TEST(PizzaGamePlaythrough, FromTheCarouselToTheFinishAndBack) {
-    if (Env("LD_BINARY").empty() || Env("LD_ASSET_DIR").empty())
-        GTEST_SKIP() << "LD_BINARY and LD_ASSET_DIR name the game and its assets";
+    if (!testsupport::HaveGameBinary()) GTEST_SKIP() << "LD_BINARY and LD_ASSET_DIR name the game and its assets";
     testsupport::TempDir dir;
-    fs::path script = dir / "play.txt", log = dir / "play.log", err = dir / "play.err";
-    std::ofstream(script) << ToTheRolling() + PizzaSteps(Env("LD_PIZZA_SHOT_DIR"));
-    // The child runs under the leak check like the unit tests: a leak fails its exit status.
-    std::string cmd = "cd " + Quote(dir.Path().string()) + " && " + Quote(Env("LD_BINARY")) + " --headless --data-dir " + Quote((dir / "data").string()) +
-                      " --script " + Quote(script.string()) + " --log " + Quote(log.string()) +
-                      " </dev/null >/dev/null 2>" + Quote(err.string());
-    int raw = std::system(cmd.c_str());
-    int status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    std::string text = ReadFile(log);
-    ASSERT_EQ(status, 0) << ReadFile(err) << text;
+    testsupport::GameRun run =
+        testsupport::RunGame(dir.Path(), ToTheRolling() + PizzaSteps(testsupport::Env("LD_PIZZA_SHOT_DIR")));
+    int status = run.status;
+    std::string text = run.log;
+    ASSERT_EQ(status, 0) << run.err << text;
 
     std::vector<std::string> expected = {"funnel.level.selector.game.pizza.click.success",
                                          "funnel.level.start.type.game.pizza", "funnel.level.start.counter.1"};
@@ -149,7 +119,7 @@ TEST(PizzaGamePlaythrough, FromTheCarouselToTheFinishAndBack) {
     EXPECT_EQ(EventsFrom(text, "game.pizza.click"), expected) << text;
     EXPECT_EQ(text.find("[SceneManager]"), std::string::npos) << text;
 
-    nlohmann::json store = nlohmann::json::parse(ReadFile(dir / "data" / "prefs.json"));
+    nlohmann::json store = nlohmann::json::parse(testsupport::ReadFile(dir / "data" / "prefs.json"));
     EXPECT_EQ(store.value("FinishMiniGames", -1), 2) << store.dump();
 }
 

@@ -2,85 +2,35 @@
 // and back; what it logs and what it keeps in its store; the review prompt over launches.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <cstdlib>
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "support/GameProcess.h"
 #include "support/TempDir.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-std::string Env(const char* name) {
-    const char* v = std::getenv(name);
-    return v ? v : "";
-}
-
-std::string Quote(const std::string& s) {
-    std::string q = "'";
-    for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return q + "'";
-}
-
-std::string ReadFile(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> out;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) out.push_back(line);
-    return out;
-}
-
-// The analytics events in the order the log has them.
-std::vector<std::string> AnalyticsEvents(const std::string& log) {
-    const std::string prefix = "[AnalyticService] Analytic report: ";
-    std::vector<std::string> out;
-    for (auto& line : Lines(log))
-        if (line.rfind(prefix, 0) == 0) out.push_back(line.substr(prefix.size()));
-    return out;
-}
+using testsupport::AnalyticsEvents;
 
 class ShellPlaythrough : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (Env("LD_BINARY").empty() || Env("LD_ASSET_DIR").empty())
+        if (!testsupport::HaveGameBinary())
             GTEST_SKIP() << "LD_BINARY and LD_ASSET_DIR name the game and its assets";
     }
 
-    struct Run {
-        int status = -1;
-        std::string out, err, log;
-    };
-    // One launch on the shared data directory, under the leak check like the unit tests.
+    using Run = testsupport::GameRun;
+    // One launch on the shared data directory.
     Run Launch(const std::string& script, const std::string& name) {
-        fs::path scriptFile = dir_ / (name + ".txt");
-        std::ofstream(scriptFile) << script;
-        fs::path out = dir_ / (name + ".out"), err = dir_ / (name + ".err"), log = dir_ / (name + ".log");
-        std::string cmd = "cd " + Quote(dir_.Path().string()) + " && " + Quote(Env("LD_BINARY")) + " --headless --data-dir " + Quote(Data().string()) +
-                          " --script " + Quote(scriptFile.string()) + " --log " + Quote(log.string()) +
-                          " </dev/null >" + Quote(out.string()) + " 2>" + Quote(err.string());
-        int raw = std::system(cmd.c_str());
-        Run r;
-        r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-        r.out = ReadFile(out);
-        r.err = ReadFile(err);
-        r.log = ReadFile(log);
-        return r;
+        return testsupport::RunGame(dir_.Path(), script, name, Data());
     }
     fs::path Data() const { return dir_ / "data"; }
-    nlohmann::json Store() const { return nlohmann::json::parse(ReadFile(Data() / "prefs.json")); }
+    nlohmann::json Store() const { return nlohmann::json::parse(testsupport::ReadFile(Data() / "prefs.json")); }
 
     testsupport::TempDir dir_;
 };

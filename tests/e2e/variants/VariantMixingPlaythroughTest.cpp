@@ -3,48 +3,13 @@
 // step's events in the order they come.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "support/GameProcess.h"
 #include "support/TempDir.h"
 
-namespace fs = std::filesystem;
-
 namespace {
-
-std::string Env(const char* name) {
-    const char* v = std::getenv(name);
-    return v ? v : "";
-}
-
-std::string Quote(const std::string& s) {
-    std::string q = "'";
-    for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return q + "'";
-}
-
-std::string ReadFile(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-// The step events of one game ("use.oil" …) in the order the log reports them.
-std::vector<std::string> StepEvents(const std::string& log, const std::string& game) {
-    const std::string prefix = "[AnalyticService] Analytic report: funnel." + game + ".";
-    std::vector<std::string> out;
-    std::istringstream in(log);
-    for (std::string line; std::getline(in, line);)
-        if (line.rfind(prefix, 0) == 0) out.push_back(line.substr(prefix.size()));
-    return out;
-}
 
 // Splash and main menu up to the carousel, which stands on the pizza.
 const char* const kToCarousel =
@@ -134,22 +99,15 @@ struct Variant {
 class VariantMixingPlaythrough : public ::testing::TestWithParam<Variant> {};
 
 TEST_P(VariantMixingPlaythrough, FromTheCarouselThroughEveryStage) {
-    if (Env("LD_BINARY").empty() || Env("LD_ASSET_DIR").empty())
-        GTEST_SKIP() << "LD_BINARY and LD_ASSET_DIR name the game and its assets";
+    if (!testsupport::HaveGameBinary()) GTEST_SKIP() << "LD_BINARY and LD_ASSET_DIR name the game and its assets";
     const Variant& v = GetParam();
     testsupport::TempDir dir;
-    fs::path script = dir / "play.txt", log = dir / "play.log", err = dir / "play.err";
-    std::ofstream(script) << v.script;
-    // The child runs under the leak check like the unit tests: a leak fails its exit status.
-    std::string cmd = "cd " + Quote(dir.Path().string()) + " && " + Quote(Env("LD_BINARY")) + " --headless --data-dir " + Quote((dir / "data").string()) +
-                      " --script " + Quote(script.string()) + " --log " + Quote(log.string()) +
-                      " </dev/null >/dev/null 2>" + Quote(err.string());
-    int raw = std::system(cmd.c_str());
-    int status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    std::string text = ReadFile(log);
-    ASSERT_EQ(status, 0) << ReadFile(err) << text;
+    testsupport::GameRun run = testsupport::RunGame(dir.Path(), v.script);
+    int status = run.status;
+    std::string text = run.log;
+    ASSERT_EQ(status, 0) << run.err << text;
 
-    EXPECT_EQ(StepEvents(text, v.game), v.events) << text;
+    EXPECT_EQ(testsupport::StepEvents(text, v.game), v.events) << text;
     EXPECT_EQ(text.find("[SceneManager]"), std::string::npos) << text;
 }
 

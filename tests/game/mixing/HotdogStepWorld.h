@@ -15,15 +15,12 @@
 #include "Tessel/Signals/WindowSignals.h"
 #include "Tools/Analytic/IAnalyticService.h"
 #include "Tools/Sounds/ISoundService.h"
-#include "engine/core/FrameHooks.h"
-#include "engine/core/Time.h"
 #include "engine/di/Container.h"
 #include "engine/di/SignalBus.h"
-#include "engine/input/EventSystem.h"
-#include "engine/input/Input.h"
 #include "engine/scene/Node.h"
 #include "engine/skeleton/SkeletonGraphic.h"
 #include "engine/ui/Canvas.h"
+#include "support/TouchWorld.h"
 
 namespace mixingtest {
 
@@ -85,19 +82,12 @@ public:
 };
 
 template <class Step>
-class StepWorld {
+class StepWorld : public testsupport::TouchWorld {
 public:
     using HotdogFirstWindowController = typename Step::Controller;
     using HotdogFirstWindowView = typename Step::View;
-    static constexpr float kFrame = 1.0f / 60;
 
-    StepWorld() {
-        canvas.SetScreenSize(1920, 1080);
-        engine::Canvas::SetMain(&canvas);
-        engine::Input::Reset();
-        engine::Input::SetMultiTouchEnabled(false);
-        engine::EventSystem::SetRaycastFilter({});
-        engine::Time::Reset();
+    StepWorld() : TouchWorld(1920, 1080) {
         bus->DeclareSignal<Tessel::Signals::SignalOpenWindow>(Tessel::EWindowLayer::Local);
         openSub = bus->Subscribe<Tessel::Signals::SignalOpenWindow>(
             Tessel::EWindowLayer::Local, [this](const Tessel::Signals::SignalOpenWindow& s) {
@@ -113,32 +103,10 @@ public:
         controller->Initialize();
         Frame();
     }
-    ~StepWorld() {
+    ~StepWorld() override {
         controller->Dispose();
         view->GetNode().Destroy();
         engine::DestroyQueue::Flush(0);
-        engine::Input::Reset();
-        engine::Canvas::SetMain(nullptr);
-    }
-
-    // One frame of the app's loop.
-    void Frame(float dt = kFrame) {
-        engine::Time::deltaTime = dt;
-        engine::Time::time += dt;
-        engine::Input::ProcessFrame(canvas);
-        fixed += dt;
-        while (fixed >= engine::Time::fixedDeltaTime) {
-            engine::FrameHooks::Run(engine::FramePhase::FixedStep, engine::Time::fixedDeltaTime);
-            fixed -= engine::Time::fixedDeltaTime;
-        }
-        engine::FrameHooks::Run(engine::FramePhase::Update, dt);
-        canvas.Root().UpdateTree(dt);
-        engine::FrameHooks::Run(engine::FramePhase::LateUpdate, dt);
-        engine::DestroyQueue::Flush(dt);
-        ++engine::Time::frameCount;
-    }
-    void Wait(float seconds, float dt = kFrame) {
-        for (float t = 0; t < seconds; t += dt) Frame(dt);
     }
 
     engine::Node& Element(const std::string& name) const {
@@ -146,46 +114,7 @@ public:
         if (!n) throw std::runtime_error("no element " + name);
         return *n;
     }
-    engine::Vec2 ScreenOf(const engine::Node& n) const {
-        return canvas.WorldToScreen(n.LocalToWorld().Apply(n.LocalRect().Center()));
-    }
-
-    // The finger
-    void Down(const std::string& name) { Down(ScreenOf(Element(name))); }
-    void Down(engine::Vec2 at) {
-        finger = at;
-        engine::Input::FeedDown(0, finger);
-        Frame();
-    }
-    void MoveTo(engine::Vec2 to, float seconds = 0.3f, float dt = kFrame) {
-        int n = std::max(1, int(seconds / dt + 0.5f));
-        engine::Vec2 from = finger;
-        for (int i = 1; i <= n; ++i) {
-            float t = float(i) / float(n);
-            finger = from + (to - from) * t;
-            engine::Input::FeedMove(0, finger);
-            Frame(dt);
-        }
-    }
-    void MoveTo(const std::string& name, float seconds = 0.3f) { MoveTo(ScreenOf(Element(name)), seconds); }
-    void MoveBy(engine::Vec2 d, float dt = kFrame) { MoveTo(finger + d, dt, dt); }
-    // Down by dy in one frame and back up in the next, n times.
-    void Strokes(float dy, int n, float dt = kFrame) {
-        for (int i = 0; i < n; ++i) {
-            MoveBy({0, -dy}, dt);
-            MoveBy({0, dy}, dt);
-        }
-    }
-    void Up() {
-        engine::Input::FeedUp(0, finger);
-        Frame();
-    }
-    // Press `name`, carry it over `target`, and keep holding.
-    void Carry(const std::string& name, const std::string& target, float seconds = 0.4f) {
-        Down(name);
-        MoveBy({0, 12});
-        MoveTo(target, seconds);
-    }
+    engine::Vec2 Locate(const std::string& name) const override { return ScreenOf(Element(name)); }
 
     std::string BowlAnimation() const {
         auto& cur = view->BowlAnim()->Animation().Current();
@@ -244,7 +173,6 @@ public:
         Wait(1.5f);
     }
 
-    engine::Canvas canvas;
     engine::di::Container container;
     std::shared_ptr<engine::di::SignalBus> bus = std::make_shared<engine::di::SignalBus>();
     engine::di::SignalSubscription openSub;
@@ -255,8 +183,6 @@ public:
     std::shared_ptr<RecordingSounds> sounds = std::make_shared<RecordingSounds>();
     std::shared_ptr<HotdogFirstWindowView> view;
     std::shared_ptr<HotdogFirstWindowController> controller;
-    engine::Vec2 finger;
-    float fixed = 0;
 };
 
 using HotdogStepWorld = StepWorld<HotdogStep>;

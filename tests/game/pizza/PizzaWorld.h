@@ -37,6 +37,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Scrollbar.h"
 #include "support/TempDir.h"
+#include "support/TouchWorld.h"
 
 namespace pizzatest {
 
@@ -88,21 +89,15 @@ struct NoRateUs : Tools::RateUs::IRateUsService {
     void Rate() override {}
 };
 
-class PizzaWorld {
+class PizzaWorld : public testsupport::TouchWorld {
 public:
-    static constexpr float kFrame = 1.0f / 60;
-
-    PizzaWorld() {
+    PizzaWorld() : TouchWorld(1920, 1080) {
+        carryLift = 14;
         engine::AppServices::SetDataDirectory(data.Path());
         engine::KeyValueStore::ResetMain();
         Installers::RegisterGameComponents();
         engine::SceneManager::Reset();
-        engine::Input::Reset();
-        engine::Input::SetMultiTouchEnabled(false);
-        engine::Time::Reset();
         engine::Random::Seed(7);
-        canvas.SetScreenSize(1920, 1080);
-        engine::Canvas::SetMain(&canvas);
         auto& project = engine::di::SceneContexts::Project();
         project.AddInstaller([this](engine::di::Container& c) {
             c.Bind<Tools::Analytic::IAnalyticService>().FromInstance(analytics);
@@ -119,7 +114,7 @@ public:
         engine::SceneManager::LoadScene("Pizza");
         Frame();
     }
-    ~PizzaWorld() {
+    ~PizzaWorld() override {
         engine::di::SceneContexts::Reset();
         engine::SceneManager::Reset();
         engine::Tweens::KillAll();
@@ -128,8 +123,6 @@ public:
         engine::KeyValueStore::ResetMain();
         engine::AppServices::SetDataDirectory({});
     }
-    PizzaWorld(const PizzaWorld&) = delete;
-    PizzaWorld& operator=(const PizzaWorld&) = delete;
 
     // Opens a step the way the step before it does: the window, then the overlay.
     void Open(const std::string& window) {
@@ -139,25 +132,6 @@ public:
         Frame();
     }
 
-    void Frame(float dt = kFrame) {
-        engine::Time::deltaTime = dt;
-        engine::Time::time += dt;
-        engine::SceneManager::ProcessPendingLoad(canvas);
-        engine::Input::ProcessFrame(canvas);
-        fixed += dt;
-        while (fixed >= engine::Time::fixedDeltaTime) {
-            engine::FrameHooks::Run(engine::FramePhase::FixedStep, engine::Time::fixedDeltaTime);
-            fixed -= engine::Time::fixedDeltaTime;
-        }
-        engine::FrameHooks::Run(engine::FramePhase::Update, dt);
-        canvas.Root().UpdateTree(dt);
-        engine::FrameHooks::Run(engine::FramePhase::LateUpdate, dt);
-        engine::DestroyQueue::Flush(dt);
-        ++engine::Time::frameCount;
-    }
-    void Wait(float seconds) {
-        for (float t = 0; t < seconds; t += kFrame) Frame();
-    }
     bool WaitForWindow(const std::string& name, float timeout = 10) {
         for (float t = 0; t < timeout; t += kFrame) {
             if (Top() == name) return true;
@@ -183,50 +157,9 @@ public:
         if (!c) throw std::runtime_error("no component at " + path);
         return *c;
     }
-    engine::Vec2 ScreenOf(const engine::Node& n) const {
-        return canvas.WorldToScreen(n.LocalToWorld().Apply(n.LocalRect().Center()));
-    }
+    engine::Vec2 Locate(const std::string& path) const override { return ScreenOf(Find(path)); }
     engine::Vec2 ScreenOf(const std::string& path) const { return ScreenOf(Find(path)); }
-
-    // The finger
-    void Down(engine::Vec2 at) {
-        finger = at;
-        engine::Input::FeedDown(0, finger);
-        Frame();
-    }
-    void Down(const std::string& path) { Down(ScreenOf(path)); }
-    void MoveTo(engine::Vec2 to, float seconds = 0.3f) {
-        int n = std::max(1, int(seconds / kFrame + 0.5f));
-        engine::Vec2 from = finger;
-        for (int i = 1; i <= n; ++i) {
-            finger = from + (to - from) * (float(i) / float(n));
-            engine::Input::FeedMove(0, finger);
-            Frame();
-        }
-    }
-    void MoveTo(const std::string& path, float seconds = 0.3f) { MoveTo(ScreenOf(path), seconds); }
-    void MoveBy(engine::Vec2 d) { MoveTo(finger + d, kFrame); }
-    // Down by dy in one frame and back up in the next, n times.
-    void Strokes(float dy, int n) {
-        for (int i = 0; i < n; ++i) {
-            MoveBy({0, -dy});
-            MoveBy({0, dy});
-        }
-    }
-    void Up() {
-        engine::Input::FeedUp(0, finger);
-        Frame();
-    }
-    void Tap(const std::string& path) {
-        Down(path);
-        Up();
-    }
-    // Press, lift past the drag threshold, carry over the target and keep holding.
-    void Carry(const std::string& from, const std::string& to, float seconds = 0.4f) {
-        Down(from);
-        MoveBy({0, 14});
-        MoveTo(to, seconds);
-    }
+    using TouchWorld::ScreenOf;
 
     // The steps the way a child does them
     void RollDough() {
@@ -278,11 +211,8 @@ public:
     }
 
     testsupport::TempDir data;
-    engine::Canvas canvas;
     std::shared_ptr<RecordingAnalytics> analytics = std::make_shared<RecordingAnalytics>();
     std::shared_ptr<RecordingSound> sound = std::make_shared<RecordingSound>();
-    engine::Vec2 finger;
-    float fixed = 0;
 };
 
 }  // namespace pizzatest

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "MiniGames/General/Gestures/StrokeMeter.h"
+#include "MiniGames/Ui/MiniGames/Mixing/MixingSubscriptions.h"
 #include "MiniGames/Ui/Windows/EWindow.h"
 #include "MiniGames/Ui/Windows/GeneralSceneWindow.h"
 #include "MiniGames/Ui/Windows/CakeFirstWindow.h"
@@ -14,8 +16,10 @@
 #include "engine/motion/Tweens.h"
 #include "engine/particles/ParticleEmitter.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/physics/TriggerEvents.h"
 #include "engine/reactive/UiStreams.h"
 #include "engine/skeleton/SkeletonGraphic.h"
+#include "engine/skeleton/SkeletonPlayback.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -23,89 +27,28 @@
 namespace MiniGames::Ui::MiniGames::Cake {
 
 using engine::Ease;
+using engine::OnSkeletonEvent;
+using engine::OnTrigger;
+using engine::PlayOnce;
+using engine::PlayThenLoop;
+using engine::TriggerPhase;
 using engine::Node;
 using engine::Tweens::Move;
 using engine::Tweens::MoveAnchored;
 using Tools::Analytic::AnalyticConstants;
+using General::Gestures::Stroke;
+using General::Gestures::StrokeMeter;
 using Tools::Sounds::GameSounds;
 
 namespace {
 
-// A stroke of the finger counts when it moves at least this far in one frame (screen pixels).
-constexpr float kStrokePixels = 20.0f;
 // Shake progress per second of stroke frames; a stage needs kShakeDone.
 constexpr float kShakeRate = 10.0f;
 constexpr float kShakeDone = 2.0f;
 constexpr float kReturnSeconds = 0.5f;
 
-enum class Trigger { Enter, Exit };
-
-// A trigger listener on the node's collider, removed when the subscription ends (if the node
-// still exists by then).
-engine::Subscription OnTrigger(Node& node, Trigger kind, std::function<void(const engine::Contact2D&)> handler) {
-    auto* collider = node.GetComponent<engine::Collider2D>();
-    if (!collider) throw std::runtime_error("[FirstCakeWindowController] " + node.Name() + " has no collider");
-    int id = kind == Trigger::Enter ? collider->OnTriggerEnter(std::move(handler))
-                                    : collider->OnTriggerExit(std::move(handler));
-    engine::NodeWeak weak = node.SharedFromThis();
-    return engine::Subscription([weak, id] {
-        if (auto n = weak.lock())
-            if (auto* c = n->GetComponent<engine::Collider2D>()) c->RemoveListener(id);
-    });
-}
-
-// Named events of a skeleton, for as long as the subscription lives.
-engine::Subscription OnSkeletonEvent(engine::SkeletonGraphic& skeleton, std::function<void(const std::string&)> fn) {
-    int id = skeleton.OnEvent(std::move(fn));
-    engine::NodeWeak weak = skeleton.GetNode().SharedFromThis();
-    engine::SkeletonGraphic* raw = &skeleton;
-    return engine::Subscription([weak, raw, id] {
-        if (auto n = weak.lock()) raw->RemoveListener(id);
-    });
-}
-
-// Plays `first` once, then `then` looping, unless something else was started meanwhile.
-void PlayThenLoop(engine::SkeletonGraphic& skeleton, int first, int then) {
-    auto entry = skeleton.PlayAnimation(first, false);
-    if (!entry) return;
-    engine::SkeletonGraphic* raw = &skeleton;
-    entry->onComplete = [raw, then] { raw->PlayAnimation(then, true); };
-}
-
-// Plays an entry once and runs `done` when it completes (not when it is replaced).
-void PlayOnce(engine::SkeletonGraphic& skeleton, int index, std::function<void()> done) {
-    auto entry = skeleton.PlayAnimation(index, false);
-    if (entry) entry->onComplete = std::move(done);
-}
-
-void PlayNamed(engine::SkeletonGraphic& skeleton, const AnimationList& animations, int value, bool loop) {
-    if (value < 0 || value >= int(animations.size())) {
-        engine::Log::Error("FirstCakeWindowController", "no animation " + std::to_string(value) + " in the list");
-        return;
-    }
-    skeleton.Animation().SetAnimation(animations[size_t(value)], loop);
-}
 
 engine::Vec2 WorldXY(const Node& node) { return node.WorldPosition(); }
-
-// This frame's vertical movement of every finger that moved, in screen pixels. The touch list
-// is used when it already describes this frame; pointer events are dispatched before the list
-// is rebuilt, so during a drag it may still hold the previous frame, and then the dragging
-// finger's own movement stands in (with multi-touch off it is the only finger there is).
-std::vector<float> FrameStrokes(const engine::PointerEventData& e) {
-    std::vector<float> out;
-    const auto& touches = engine::Input::Touches();
-    bool current = false;
-    for (const engine::Touch& t : touches)
-        if (t.fingerId == e.pointerId && t.position == e.position) current = true;
-    if (!current) {
-        out.push_back(e.delta.y);
-        return out;
-    }
-    for (const engine::Touch& t : touches)
-        if (t.phase == engine::TouchPhase::Moved) out.push_back(t.deltaPosition.y);
-    return out;
-}
 
 }  // namespace
 
@@ -164,7 +107,7 @@ void FirstCakeWindowController::Subscribe() {
     _disposable += engine::OnEndDragAsObservable(jugNode).Subscribe([this, &jug] {
         if (!View->isAnimation && !View->isMilkEnd) StopRotateMilk(jug);
     });
-    _disposable += OnTrigger(jugNode, Trigger::Enter, [this, &jug](const engine::Contact2D& c) {
+    _disposable += OnTrigger(jugNode, TriggerPhase::Enter, [this, &jug](const engine::Contact2D& c) {
         if (c.otherName != "Bowl") return;
         View->isAction = true;
         CheckColliderMilkEvent(jug, View->MaskEggs(), View->MilkAnimations(), 2, *View->MilkPoint());
@@ -179,11 +122,11 @@ void FirstCakeWindowController::Subscribe() {
     _disposable +=
         engine::OnDragAsObservable(spoonNode).Subscribe([this, &spoon](const Event& e) { FillingFlour(e, spoon); });
     _disposable += engine::OnEndDragAsObservable(spoonNode).Subscribe([this, &spoon] { StopAnimationSpoon(spoon); });
-    _disposable += OnTrigger(spoonNode, Trigger::Enter, [this, &spoon](const engine::Contact2D& c) {
+    _disposable += OnTrigger(spoonNode, TriggerPhase::Enter, [this, &spoon](const engine::Contact2D& c) {
         if (View->takeFlour && c.otherName == "Flour") CheckSpoonOnFlour(spoon);
         if (c.otherName == "Bowl" && !View->activeAnimSpoon) SpoonEntersBowl(spoon);
     });
-    _disposable += OnTrigger(spoonNode, Trigger::Exit, [this, &spoon](const engine::Contact2D& c) {
+    _disposable += OnTrigger(spoonNode, TriggerPhase::Exit, [this, &spoon](const engine::Contact2D& c) {
         if (c.otherName == "Bowl") SpoonLeavesBowl(spoon);
     });
     _disposable += engine::OnPointerDownAsObservable(spoonNode).Subscribe([this] { View->isPointerSpoon = true; });
@@ -198,12 +141,12 @@ void FirstCakeWindowController::Subscribe() {
         EndDrag(salt);
         salt.PlayAnimation(0, true);
     });
-    _disposable += OnTrigger(saltNode, Trigger::Enter, [this, &salt](const engine::Contact2D& c) {
+    _disposable += OnTrigger(saltNode, TriggerPhase::Enter, [this, &salt](const engine::Contact2D& c) {
         if (c.otherName != "SaltColider") return;
         View->isAction = true;
         PlayThenLoop(salt, 3, 1);
     });
-    _disposable += OnTrigger(saltNode, Trigger::Exit, [this, &salt](const engine::Contact2D& c) {
+    _disposable += OnTrigger(saltNode, TriggerPhase::Exit, [this, &salt](const engine::Contact2D& c) {
         if (c.otherName != "SaltColider") return;
         _soundService->GameEffectPlay(GameSounds::Sugar, false, 0);
         View->isAction = false;
@@ -223,12 +166,12 @@ void FirstCakeWindowController::Subscribe() {
     // bowl), and leaving one of them while still over the other keeps the shaker over the bowl.
     auto overBowl = [](const engine::Contact2D& c) { return c.otherName == "Bowl" || c.otherName == "SaltColider"; };
     auto zones = std::make_shared<int>(0);
-    _disposable += OnTrigger(sugarNode, Trigger::Enter, [this, overBowl, zones](const engine::Contact2D& c) {
+    _disposable += OnTrigger(sugarNode, TriggerPhase::Enter, [this, overBowl, zones](const engine::Contact2D& c) {
         if (!overBowl(c)) return;
         ++*zones;
         View->isAction = true;
     });
-    _disposable += OnTrigger(sugarNode, Trigger::Exit, [this, overBowl, zones](const engine::Contact2D& c) {
+    _disposable += OnTrigger(sugarNode, TriggerPhase::Exit, [this, overBowl, zones](const engine::Contact2D& c) {
         if (!overBowl(c) || --*zones > 0) return;
         *zones = 0;
         View->isAction = false;
@@ -243,7 +186,7 @@ void FirstCakeWindowController::Subscribe() {
     _disposable += engine::OnEndDragAsObservable(butterNode).Subscribe([this, &butter] {
         if (!View->isButter) EndDrag(butter);
     });
-    _disposable += OnTrigger(butterNode, Trigger::Enter, [this](const engine::Contact2D& c) {
+    _disposable += OnTrigger(butterNode, TriggerPhase::Enter, [this](const engine::Contact2D& c) {
         if (c.otherName == "Bowl") ButterInBowl();
     });
 
@@ -265,7 +208,7 @@ void FirstCakeWindowController::Subscribe() {
         _disposable += engine::OnEndDragAsObservable(eggNode).Subscribe([this, egg] {
             if (!View->isAnimation && !View->isAnimationEgg) EndDrag(*egg);
         });
-        _disposable += OnTrigger(eggNode, Trigger::Enter, [this, egg](const engine::Contact2D& c) {
+        _disposable += OnTrigger(eggNode, TriggerPhase::Enter, [this, egg](const engine::Contact2D& c) {
             if (c.otherName != "Bowl") return;
             View->isAction = true;
             CheckColliderEggs(*egg, *View->EggsPoint(), View->startAnim, View->endAnim);
@@ -281,30 +224,10 @@ void FirstCakeWindowController::Subscribe() {
 void FirstCakeWindowController::OffMaskNextStage(Skeleton* anim, const std::vector<Node*>& masks,
                                                    const AnimationList& animations, int value) {
     View->countTutorial += 1;
-    for (Node* mask : masks) {
-        if (!mask->IsActiveSelf()) continue;
-        // The lock is gone at once; a copy of it lifts and fades as a small flourish.
-        if (Node* parent = mask->Parent()) {
-            engine::NodePtr ghost = mask->Clone();
-            ghost->SetName(mask->Name() + "Lift");
-            // The dim and the lock on it fade together.
-            std::vector<engine::Graphic*> graphics;
-            ghost->GetComponentsInChildren(graphics);
-            for (engine::Graphic* g : graphics) {
-                g->raycastTarget = false;
-                engine::Tweens::Fade(*g, 0, 0.35f).SetEase(Ease::InQuad);
-            }
-            parent->AddChild(ghost);
-            ghost->SetSiblingIndex(mask->SiblingIndex() + 1);
-            engine::Tweens::Scale(ghost, 1.25f, 0.35f).SetEase(Ease::OutBack);
-            engine::Tweens::MoveAnchoredY(ghost, ghost->anchoredPosition.y + 60, 0.35f);
-            ghost->Destroy(0.4f);
-        }
-        mask->SetActive(false);
-    }
+    Mixing::LiftMasks(masks);
     if (anim) {
         anim->raycastTarget = false;
-        PlayNamed(*anim, animations, value, true);
+        Mixing::PlayNamed(*anim, animations, value, true, "FirstCakeWindowController");
     }
 }
 
@@ -404,9 +327,9 @@ void FirstCakeWindowController::TouchSugar(const Event& e, engine::Image& image,
     v.isAnimationSugar = true;
     OnDrag(e, image.GetNode());
     if (!v.isAction) return;
-    for (float dy : FrameStrokes(e)) {
-        if (dy >= kStrokePixels) v.isSound = false;
-        if (dy > -kStrokePixels) continue;
+    for (Stroke stroke : StrokeMeter().Measure(e)) {
+        if (stroke == Stroke::Back) v.isSound = false;
+        if (stroke != Stroke::Counts) continue;
         if (!v.isSound) {
             _soundService->GameEffectPlay(GameSounds::Shiver, false, 1);
             v.isSound = true;
@@ -446,9 +369,9 @@ void FirstCakeWindowController::TouchSaltAnim(const Event& e, Skeleton& salt) {
     v.isAnimationSalt = true;
     OnDrag(e, salt.GetNode());
     if (!v.isAction) return;
-    for (float dy : FrameStrokes(e)) {
-        if (dy >= kStrokePixels) v.isSound = false;
-        if (dy > -kStrokePixels) continue;
+    for (Stroke stroke : StrokeMeter().Measure(e)) {
+        if (stroke == Stroke::Back) v.isSound = false;
+        if (stroke != Stroke::Counts) continue;
         if (!v.isSound) {
             _soundService->GameEffectPlay(GameSounds::Sugar, false, 1);
             v.isSound = true;
@@ -622,8 +545,8 @@ void FirstCakeWindowController::ButterInBowl() {
 
 void FirstCakeWindowController::HandlerCutButter(const Event& e) {
     auto& v = *View;
-    for (float dy : FrameStrokes(e)) {
-        if (dy > -kStrokePixels) continue;
+    for (Stroke stroke : StrokeMeter().Measure(e)) {
+        if (stroke != Stroke::Counts) continue;
         if (v.isTutorCheese) break;
         SendAction("cut.butter");
         v.isTutorCheese = true;

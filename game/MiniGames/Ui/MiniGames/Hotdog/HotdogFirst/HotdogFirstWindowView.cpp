@@ -1,7 +1,5 @@
 #include "MiniGames/Ui/MiniGames/Hotdog/HotdogFirst/HotdogFirstWindowView.h"
 
-#include <stdexcept>
-
 #include "engine/animation/Animator.h"
 #include "engine/particles/ParticleEmitter.h"
 #include "engine/skeleton/SkeletonGraphic.h"
@@ -11,53 +9,32 @@
 
 namespace MiniGames::Ui::MiniGames::Hotdog {
 
-namespace {
-
-// field0, field1, … up to the first missing index; an empty list is a broken template.
-std::vector<engine::Node*> Nodes(const engine::Node& root, const std::string& field) {
-    std::vector<engine::Node*> out;
-    for (int i = 0;; ++i) {
-        auto* n = root.FindDescendant(field + std::to_string(i));
-        if (!n) break;
-        out.push_back(n);
-    }
-    if (out.empty()) throw std::runtime_error("[HotdogFirstWindowView] " + root.Name() + " has no element '" + field + "0'");
-    return out;
-}
-
-}  // namespace
-
 HotdogFirstWindowView::HotdogFirstWindowView() = default;
 
 void HotdogFirstWindowView::SettingsScaleFactor() { scaleFactor = engine::Canvas::Main().ScaleFactor(); }
 
 void HotdogFirstWindowView::BindElements() {
-    const engine::Node& root = GetNode();
     saltAnim = Require<engine::SkeletonGraphic>("saltAnim");
     animationsSalt = saltAnim->animationNames;
-    maskSalt = Nodes(root, "maskSalt");
+    maskSalt = RequireNodes("maskSalt");
     sugar = Require<engine::Image>("sugar");
     sugarParticle = Require<engine::ParticleEmitter>("sugarParticle");
     waterAnim = Require<engine::SkeletonGraphic>("waterAnim");
     waterAnimations = waterAnim->animationNames;
-    masWater = Nodes(root, "masWater");
+    masWater = RequireNodes("masWater");
     waterPoint = &RequireNode("waterPoint");
-    for (engine::Node* egg : Nodes(root, "eggsAnim")) {
-        auto* skeleton = egg->GetComponent<engine::SkeletonGraphic>();
-        if (!skeleton) throw std::runtime_error("[HotdogFirstWindowView] " + egg->Name() + " is no skeleton");
-        eggsAnim.push_back(skeleton);
-    }
+    eggsAnim = RequireList<engine::SkeletonGraphic>("eggsAnim");
     eggsAnimations = eggsAnim.front()->animationNames;
-    maskEggs = Nodes(root, "maskEggs");
+    maskEggs = RequireNodes("maskEggs");
     eggsPoint = &RequireNode("eggsPoint");
     butter = Require<engine::Image>("butter");
-    maskButter = Nodes(root, "maskButter");
+    maskButter = RequireNodes("maskButter");
     pointButter = &RequireNode("pointButter");
     butterWrapper = &RequireNode("butterWrapper");
     halfButter = Require<engine::Image>("halfButter");
     spoonAnim = Require<engine::SkeletonGraphic>("spoonAnim");
     animationsSpoon = spoonAnim->animationNames;
-    maskSpoonOrFlour = Nodes(root, "maskSpoonOrFlour");
+    maskSpoonOrFlour = RequireNodes("maskSpoonOrFlour");
     pointSpoon = &RequireNode("pointSpoon");
     circleBG = &RequireNode("circleBG");
     bowlAnim = Require<engine::SkeletonGraphic>("bowlAnim");

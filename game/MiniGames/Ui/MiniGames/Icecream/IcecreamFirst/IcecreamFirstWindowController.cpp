@@ -4,6 +4,7 @@
 
 #include "MiniGames/Ui/MiniGames/Mixing/IdleMotion.h"
 #include "MiniGames/Ui/MiniGames/Mixing/MixingSubscriptions.h"
+#include "MiniGames/General/Gestures/StrokeMeter.h"
 #include "MiniGames/Ui/Windows/EWindow.h"
 #include "MiniGames/Ui/Windows/FirstIcecreamWindow.h"
 #include "MiniGames/Ui/Windows/GeneralSceneWindow.h"
@@ -14,8 +15,10 @@
 #include "engine/motion/Tweens.h"
 #include "engine/particles/ParticleEmitter.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/physics/TriggerEvents.h"
 #include "engine/reactive/UiStreams.h"
 #include "engine/skeleton/SkeletonGraphic.h"
+#include "engine/skeleton/SkeletonPlayback.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -26,17 +29,17 @@ using engine::Ease;
 using engine::Node;
 using engine::Tweens::Move;
 using engine::Tweens::MoveAnchored;
-using Mixing::OnSkeletonEvent;
-using Mixing::OnTrigger;
-using Mixing::PlayOnce;
-using Mixing::Trigger;
+using engine::OnSkeletonEvent;
+using engine::OnTrigger;
+using engine::PlayOnce;
+using engine::TriggerPhase;
 using Tools::Analytic::AnalyticConstants;
+using General::Gestures::Stroke;
+using General::Gestures::StrokeMeter;
 using Tools::Sounds::GameSounds;
 
 namespace {
 
-// A stroke of the finger counts when it moves at least this far in one frame (screen pixels).
-constexpr float kStrokePixels = 20.0f;
 // Shake progress per second of stroke frames; a stage needs kShakeDone.
 constexpr float kShakeRate = 10.0f;
 constexpr float kShakeDone = 2.0f;
@@ -103,12 +106,12 @@ void IcecreamFirstWindowController::SubscribeShaker(engine::Image& image, engine
     // Only the bowl's two zones count, and they overlap: leaving one while still over the
     // other keeps the shaker over the bowl.
     auto zones = std::make_shared<Mixing::BowlZones>();
-    _disposable += OnTrigger(node, Trigger::Enter, [this, zones](const engine::Contact2D& c) {
+    _disposable += OnTrigger(node, TriggerPhase::Enter, [this, zones](const engine::Contact2D& c) {
         if (!Mixing::BowlZones::IsBowl(c.otherName)) return;
         zones->Enter();
         View->isAction = true;
     });
-    _disposable += OnTrigger(node, Trigger::Exit, [this, zones](const engine::Contact2D& c) {
+    _disposable += OnTrigger(node, TriggerPhase::Exit, [this, zones](const engine::Contact2D& c) {
         if (!Mixing::BowlZones::IsBowl(c.otherName) || zones->Exit()) return;
         View->isAction = false;
         _soundService->GameEffectPlay(GameSounds::Sugar, false, 0);
@@ -131,7 +134,7 @@ void IcecreamFirstWindowController::Subscribe() {
     _disposable += engine::OnEndDragAsObservable(jugNode).Subscribe([this, &jug] {
         if (!View->isAnimation && !View->isMilkEnd) StopRotateMilk(jug);
     });
-    _disposable += OnTrigger(jugNode, Trigger::Enter, [this, &jug](const engine::Contact2D& c) {
+    _disposable += OnTrigger(jugNode, TriggerPhase::Enter, [this, &jug](const engine::Contact2D& c) {
         if (c.otherName != "Bowl") return;
         View->isAction = true;
         CheckColliderMilkEvent(jug, View->MaskButter(), View->WaterAnimations(), 2, *View->WaterPoint());
@@ -147,7 +150,7 @@ void IcecreamFirstWindowController::Subscribe() {
     _disposable += engine::OnEndDragAsObservable(butterNode).Subscribe([this, &butter] {
         if (!View->isButter) EndDrag(butter);
     });
-    _disposable += OnTrigger(butterNode, Trigger::Enter, [this](const engine::Contact2D& c) {
+    _disposable += OnTrigger(butterNode, TriggerPhase::Enter, [this](const engine::Contact2D& c) {
         if (c.otherName == "Bowl") ButterInBowl();
     });
 
@@ -263,9 +266,9 @@ void IcecreamFirstWindowController::TouchSugar(const Event& e, engine::Image& im
     v.isAnimationSugar = true;
     OnDrag(e, image.GetNode());
     if (!v.isAction) return;
-    for (float dy : Mixing::FrameStrokes(e)) {
-        if (dy >= kStrokePixels) v.isSound = false;
-        if (dy > -kStrokePixels) continue;
+    for (Stroke stroke : StrokeMeter().Measure(e)) {
+        if (stroke == Stroke::Back) v.isSound = false;
+        if (stroke != Stroke::Counts) continue;
         if (!v.isSound) {
             _soundService->GameEffectPlay(GameSounds::Sugar, false, 1);
             v.isSound = true;
@@ -305,9 +308,9 @@ void IcecreamFirstWindowController::TouchVanilla(const Event& e, engine::Image& 
     v.isAnimationVanilla = true;
     OnDrag(e, image.GetNode());
     if (!v.isAction) return;
-    for (float dy : Mixing::FrameStrokes(e)) {
-        if (dy >= kStrokePixels) v.isSound = false;
-        if (dy > -kStrokePixels) continue;
+    for (Stroke stroke : StrokeMeter().Measure(e)) {
+        if (stroke == Stroke::Back) v.isSound = false;
+        if (stroke != Stroke::Counts) continue;
         if (!v.isSound) {
             _soundService->GameEffectPlay(GameSounds::Shiver, false, 1);
             v.isSound = true;
@@ -441,8 +444,8 @@ void IcecreamFirstWindowController::ButterInBowl() {
 
 void IcecreamFirstWindowController::HandlerCutButter(const Event& e) {
     auto& v = *View;
-    for (float dy : Mixing::FrameStrokes(e)) {
-        if (dy > -kStrokePixels) continue;
+    for (Stroke stroke : StrokeMeter().Measure(e)) {
+        if (stroke != Stroke::Counts) continue;
         if (v.butterEnd) break;
         v.butterEnd = true;
         _soundService->GameEffectPlay(GameSounds::Katana, false, 1);

@@ -1,6 +1,5 @@
 #include "MiniGames/Ui/MiniGames/Pizza/BakerPizza/BakerPizzaView.h"
 
-#include "MiniGames/Ui/MiniGames/Pizza/PizzaStepHooks.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -15,7 +14,7 @@ void BakerPizzaView::BindElements() {
     point2 = &RequireNode("point2");
     wood = &RequireNode("wood");
     pizzaReady = Require<engine::CanvasGroup>("pizzaReady");
-    fireObj = ListNodes(GetNode(), "fireObj");
+    fireObj = RequireNodes("fireObj");
     progressBar = Require<engine::Slider>("progressBar");
     btnTutorialClick = Require<engine::Button>("btnTutorialClick");
     btnTutorialClickClose = Require<engine::Button>("btnTutorialClickClose");

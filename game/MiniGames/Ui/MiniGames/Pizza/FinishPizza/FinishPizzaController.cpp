@@ -1,10 +1,10 @@
 #include "MiniGames/Ui/MiniGames/Pizza/FinishPizza/FinishPizzaController.h"
 
-#include "MiniGames/Ui/MiniGames/Pizza/PizzaStepHooks.h"
 #include "MiniGames/Ui/Windows/FinishWindow.h"
 #include "Tessel/Signals/SignalExtensions.h"
 #include "engine/reactive/FrameStreams.h"
 #include "engine/skeleton/SkeletonGraphic.h"
+#include "engine/skeleton/SkeletonPlayback.h"
 
 namespace MiniGames::Ui::MiniGames::Pizza {
 
@@ -25,7 +25,7 @@ void FinishPizzaController::OnShow() {
     });
     _soundService->GameEffectPlay(GameSounds::Happy, false, 0.5f);
     engine::SkeletonGraphic* animal = View->SkeletonAnimal();
-    PlayOnce(*animal, 0, [animal] { animal->PlayAnimation(1, true); });
+    engine::PlayOnce(*animal, 0, [animal] { animal->PlayAnimation(1, true); });
 }
 
 }  // namespace MiniGames::Ui::MiniGames::Pizza

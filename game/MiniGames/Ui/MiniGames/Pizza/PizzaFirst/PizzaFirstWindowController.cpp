@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "MiniGames/Ui/MiniGames/Mixing/MixingSubscriptions.h"
+#include "MiniGames/General/Gestures/StrokeMeter.h"
 #include "MiniGames/Ui/Windows/EWindow.h"
 #include "MiniGames/Ui/Windows/GeneralSceneWindow.h"
 #include "MiniGames/Ui/Windows/PizzaFirstWindow.h"
@@ -14,8 +15,10 @@
 #include "engine/motion/Tweens.h"
 #include "engine/particles/ParticleEmitter.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/physics/TriggerEvents.h"
 #include "engine/reactive/UiStreams.h"
 #include "engine/skeleton/SkeletonGraphic.h"
+#include "engine/skeleton/SkeletonPlayback.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -26,18 +29,18 @@ using engine::Ease;
 using engine::Node;
 using engine::Tweens::Move;
 using engine::Tweens::MoveAnchored;
-using Mixing::OnSkeletonEvent;
-using Mixing::OnTrigger;
-using Mixing::PlayOnce;
-using Mixing::PlayThenLoop;
-using Mixing::Trigger;
+using engine::OnSkeletonEvent;
+using engine::OnTrigger;
+using engine::PlayOnce;
+using engine::PlayThenLoop;
+using engine::TriggerPhase;
 using Tools::Analytic::AnalyticConstants;
+using General::Gestures::Stroke;
+using General::Gestures::StrokeMeter;
 using Tools::Sounds::GameSounds;
 
 namespace {
 
-// A stroke of the finger counts when it moves at least this far in one frame (screen pixels).
-constexpr float kStrokePixels = 20.0f;
 // Shake progress per second of stroke frames; a stage needs kShakeDone.
 constexpr float kShakeRate = 10.0f;
 constexpr float kShakeDone = 2.0f;
@@ -105,7 +108,7 @@ void PizzaFirstWindowController::SubscribeJug(Skeleton& jug, int valueBowlAnim, 
     _disposable += engine::OnEndDragAsObservable(jugNode).Subscribe([this, &jug] {
         if (!View->isAnimation && !View->isOilOrWaterEnd) StopRotateWaterOrOil(jug);
     });
-    _disposable += OnTrigger(jugNode, Trigger::Enter, [this, &jug, pointPtr, masksPtr, liquid](const engine::Contact2D& c) {
+    _disposable += OnTrigger(jugNode, TriggerPhase::Enter, [this, &jug, pointPtr, masksPtr, liquid](const engine::Contact2D& c) {
         if (c.otherName != "Bowl") return;
         View->isAction = true;
         CheckColliderWaterOrOilEvent(jug, *masksPtr, View->WaterOrOilAnimations(), 2, *pointPtr, liquid);
@@ -127,11 +130,11 @@ void PizzaFirstWindowController::Subscribe() {
     _disposable += engine::OnEndDragAsObservable(spoonNode).Subscribe([this, &spoon] {
         if (!View->isAnimation) EndDrag(spoon);
     });
-    _disposable += OnTrigger(spoonNode, Trigger::Enter, [this, &spoon](const engine::Contact2D& c) {
+    _disposable += OnTrigger(spoonNode, TriggerPhase::Enter, [this, &spoon](const engine::Contact2D& c) {
         if (View->takeFlour && c.otherName == "Flour") CheckSpoonOnFlour(spoon);
         if (c.otherName == "Bowl" && !View->activeAnimSpoon) SpoonEntersBowl(spoon);
     });
-    _disposable += OnTrigger(spoonNode, Trigger::Exit, [this, &spoon](const engine::Contact2D& c) {
+    _disposable += OnTrigger(spoonNode, TriggerPhase::Exit, [this, &spoon](const engine::Contact2D& c) {
         if (c.otherName == "Bowl") SpoonLeavesBowl(spoon);
     });
     _disposable += engine::OnPointerDownAsObservable(spoonNode).Subscribe([this] { View->isPointerSpoon = true; });
@@ -143,12 +146,12 @@ void PizzaFirstWindowController::Subscribe() {
     _disposable += engine::OnDragAsObservable(saltNode).Subscribe([this, &salt](const Event& e) { TouchSalt(e, salt); });
     // Unlike the other games, a release keeps the shaker's animation as it is.
     _disposable += engine::OnEndDragAsObservable(saltNode).Subscribe([this, &salt] { EndDrag(salt); });
-    _disposable += OnTrigger(saltNode, Trigger::Enter, [this, &salt](const engine::Contact2D& c) {
+    _disposable += OnTrigger(saltNode, TriggerPhase::Enter, [this, &salt](const engine::Contact2D& c) {
         if (c.otherName != "SaltColider") return;
         View->isAction = true;
         PlayThenLoop(salt, 3, 1);
     });
-    _disposable += OnTrigger(saltNode, Trigger::Exit, [this, &salt](const engine::Contact2D& c) {
+    _disposable += OnTrigger(saltNode, TriggerPhase::Exit, [this, &salt](const engine::Contact2D& c) {
         if (c.otherName != "SaltColider") return;
         _soundService->GameEffectPlay(GameSounds::Sugar, false, 0);
         View->isAction = false;
@@ -167,12 +170,12 @@ void PizzaFirstWindowController::Subscribe() {
     // Only the bowl's two zones count, and they overlap: leaving one while still over the
     // other keeps the shaker over the bowl.
     auto zones = std::make_shared<Mixing::BowlZones>();
-    _disposable += OnTrigger(shiverNode, Trigger::Enter, [this, zones](const engine::Contact2D& c) {
+    _disposable += OnTrigger(shiverNode, TriggerPhase::Enter, [this, zones](const engine::Contact2D& c) {
         if (!Mixing::BowlZones::IsBowl(c.otherName)) return;
         zones->Enter();
         View->isAction = true;
     });
-    _disposable += OnTrigger(shiverNode, Trigger::Exit, [this, zones](const engine::Contact2D& c) {
+    _disposable += OnTrigger(shiverNode, TriggerPhase::Exit, [this, zones](const engine::Contact2D& c) {
         if (!Mixing::BowlZones::IsBowl(c.otherName) || zones->Exit()) return;
         View->isAction = false;
         _soundService->GameEffectPlay(GameSounds::Sugar, false, 0);
@@ -431,9 +434,9 @@ void PizzaFirstWindowController::TouchSalt(const Event& e, Skeleton& salt) {
     if (v.isSaltEnd) return;
     OnDrag(e, salt.GetNode());
     if (!v.isAction) return;
-    for (float dy : Mixing::FrameStrokes(e)) {
-        if (dy >= kStrokePixels) v.isSugar = false;
-        if (dy > -kStrokePixels) continue;
+    for (Stroke stroke : StrokeMeter().Measure(e)) {
+        if (stroke == Stroke::Back) v.isSugar = false;
+        if (stroke != Stroke::Counts) continue;
         if (!v.isSugar) {
             _soundService->GameEffectPlay(GameSounds::Sugar, false, 1);
             v.isSugar = true;
@@ -476,9 +479,9 @@ void PizzaFirstWindowController::TouchSaltOrShiver(const Event& e, engine::Image
     if (v.isShiverEnd) return;
     OnDrag(e, image.GetNode());
     if (!v.isAction) return;
-    for (float dy : Mixing::FrameStrokes(e)) {
-        if (dy >= kStrokePixels) v.isSugar = false;
-        if (dy > -kStrokePixels) continue;
+    for (Stroke stroke : StrokeMeter().Measure(e)) {
+        if (stroke == Stroke::Back) v.isSugar = false;
+        if (stroke != Stroke::Counts) continue;
         if (!v.isSugar) {
             _soundService->GameEffectPlay(GameSounds::Shiver, false, 1);
             v.isSugar = true;

@@ -1,7 +1,6 @@
 #include "MiniGames/Ui/MiniGames/Pizza/PizzaFourth/PizzaFourthWindowView.h"
 
 #include "MiniGames/Pizza/DragIngradientsView.h"
-#include "MiniGames/Ui/MiniGames/Pizza/PizzaStepHooks.h"
 #include "engine/skeleton/SkeletonGraphic.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -24,7 +23,7 @@ void PizzaFourthWindowView::BindElements() {
     windowTutorial = &RequireNode("windowTutorial");
     engine::Node* dragSlot = &RequireNode("dragSlot");
     // The container injects the items' services right after the view is built.
-    for (engine::Node* item : ListNodes(GetNode(), "ingredients")) {
+    for (engine::Node* item : RequireNodes("ingredients")) {
         auto* drag = item->GetComponent<::MiniGames::Pizza::DragIngradientsView>();
         if (!drag) drag = item->AddComponent<::MiniGames::Pizza::DragIngradientsView>();
         drag->Setup(dragSlot, pizzaSlot);

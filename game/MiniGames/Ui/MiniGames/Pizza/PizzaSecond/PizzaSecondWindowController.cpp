@@ -9,6 +9,7 @@
 #include "engine/motion/Tweens.h"
 #include "engine/reactive/UiStreams.h"
 #include "engine/skeleton/SkeletonGraphic.h"
+#include "engine/skeleton/SkeletonPlayback.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Scrollbar.h"
@@ -72,8 +73,8 @@ void PizzaSecondWindowController::StartFlattening() {
     tortilla.GetNode().SetActive(true);
     View->DoughNotReady()->GetNode().SetActive(false);
     tortilla.SetTimeScale(0.5f);
-    PlayOnce(tortilla, kFlattening, [this] { FlatteningDone(); });
-    _disposable += OnSkeletonEvent(tortilla, [this](const std::string& name) { HandlerEventStart(name); });
+    engine::PlayOnce(tortilla, kFlattening, [this] { FlatteningDone(); });
+    _disposable += engine::OnSkeletonEvent(tortilla, [this](const std::string& name) { HandlerEventStart(name); });
 }
 
 void PizzaSecondWindowController::HandlerEventStart(const std::string& eventName) {

@@ -2,17 +2,20 @@
 
 #include <cmath>
 
-#include "MiniGames/Ui/MiniGames/Pizza/PizzaStepHooks.h"
+#include "MiniGames/General/Gestures/StrokeMeter.h"
 #include "MiniGames/Ui/Windows/GeneralSceneWindow.h"
 #include "MiniGames/Ui/Windows/PizzaFourthWindow.h"
 #include "Tessel/Signals/SignalExtensions.h"
 #include "Tools/Analytic/AnalyticConstants.h"
 #include "engine/animation/Animator.h"
+#include "engine/core/Time.h"
 #include "engine/input/PointerEvents.h"
 #include "engine/motion/Tweens.h"
 #include "engine/particles/ParticleEmitter.h"
+#include "engine/physics/TriggerEvents.h"
 #include "engine/reactive/UiStreams.h"
 #include "engine/skeleton/SkeletonGraphic.h"
+#include "engine/skeleton/SkeletonPlayback.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Scrollbar.h"
@@ -29,8 +32,8 @@ constexpr int kPouring = 1;
 constexpr int kIdle = 2;
 constexpr int kSpreading = 0;
 constexpr int kSpread = 1;
-// Only upward strokes faster than this (screen pixels per drag event) grate.
-constexpr float kStrokePixels = 10;
+// Only upward strokes faster than 600 px/s (10 px a frame at 60 fps) grate.
+const General::Gestures::StrokeConfig kGrating{.countsAt = 600, .direction = {0, 1}, .beyond = true};
 constexpr float kGraterStep = 2;
 constexpr float kGraterTravel = 400;
 constexpr float kGraterExitY = 1600;
@@ -92,7 +95,7 @@ void PizzaThirdWindowController::SubscribeBottle(engine::SkeletonGraphic& bottle
         b->PlayAnimation(kIdle, true);
         EndDrag(*b);
     });
-    _disposable += OnTrigger(node, TriggerKind::Enter, [this, b](const engine::Contact2D& c) {
+    _disposable += engine::OnTrigger(node, engine::TriggerPhase::Enter, [this, b](const engine::Contact2D& c) {
         if (c.otherName != kDough || View->isEndSouce || _held != b) return;
         View->isEndSouce = true;
         _held = nullptr;
@@ -100,7 +103,7 @@ void PizzaThirdWindowController::SubscribeBottle(engine::SkeletonGraphic& bottle
             .SetEase(Ease::Linear)
             .OnComplete([this, b] { Pour(*b); });
     });
-    _disposable += OnTrigger(node, TriggerKind::Exit, [b](const engine::Contact2D& c) {
+    _disposable += engine::OnTrigger(node, engine::TriggerPhase::Exit, [b](const engine::Contact2D& c) {
         if (c.otherName == kDough) b->PlayAnimation(kIdle, true);
     });
 }
@@ -125,12 +128,12 @@ void PizzaThirdWindowController::EndDrag(engine::SkeletonGraphic& bottle) {
 void PizzaThirdWindowController::Pour(engine::SkeletonGraphic& bottle) {
     engine::SkeletonGraphic* b = &bottle;
     _soundService->GameEffectPlay(GameSounds::Sauce, false, 1.0f);
-    PlayOnce(bottle, kPouring, [this, b] {
+    engine::PlayOnce(bottle, kPouring, [this, b] {
         b->PlayAnimation(kIdle, true);
         EndDrag(*b);
     });
-    _disposable += OnSkeletonEvent(bottle, [this](const std::string& name) { HandlerFlourSouce(name); });
-    PlayOnce(*View->AnimSouceOnFlour(), kSpreading, [this, b] { SauceSpread(*b); });
+    _disposable += engine::OnSkeletonEvent(bottle, [this](const std::string& name) { HandlerFlourSouce(name); });
+    engine::PlayOnce(*View->AnimSouceOnFlour(), kSpreading, [this, b] { SauceSpread(*b); });
 }
 
 void PizzaThirdWindowController::HandlerFlourSouce(const std::string& eventName) {
@@ -148,7 +151,9 @@ void PizzaThirdWindowController::SauceSpread(engine::SkeletonGraphic& bottle) {
 }
 
 void PizzaThirdWindowController::Grating(const engine::PointerEventData& e) {
-    if (e.delta.y <= kStrokePixels) return;
+    if (General::Gestures::StrokeMeter(kGrating).Classify(e.delta, engine::Time::deltaTime) !=
+        General::Gestures::Stroke::Counts)
+        return;
     engine::Scrollbar& scrollbar = *View->ScrollbarCheese();
     engine::Node& grater = scrollbar.GetNode();
     float x = std::fabs(grater.anchoredPosition.x + kGraterStep);

@@ -1,6 +1,5 @@
 #include "MiniGames/Ui/MiniGames/Pizza/PizzaThird/PizzaThirdWindowView.h"
 
-#include "MiniGames/Ui/MiniGames/Pizza/PizzaStepHooks.h"
 #include "engine/animation/Animator.h"
 #include "engine/particles/ParticleEmitter.h"
 #include "engine/skeleton/SkeletonGraphic.h"
@@ -14,7 +13,7 @@ namespace MiniGames::Ui::MiniGames::Pizza {
 void PizzaThirdWindowView::SettingsScaleFactor() { scaleFactor = engine::Canvas::Main().ScaleFactor(); }
 
 void PizzaThirdWindowView::BindElements() {
-    for (engine::Node* bottle : ListNodes(GetNode(), "animSouce")) {
+    for (engine::Node* bottle : RequireNodes("animSouce")) {
         auto* skeleton = bottle->GetComponent<engine::SkeletonGraphic>();
         if (!skeleton) throw std::runtime_error("[PizzaThirdWindowView] " + bottle->Name() + " is no skeleton");
         animSouce.push_back(skeleton);
