@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "Tessel/Interfaces/IUiView.h"
+#include "Tessel/ViewElements.h"
 #include "engine/di/Roles.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Node.h"
@@ -74,31 +75,11 @@ protected:
         return out;
     }
 
-    // A list field that must not be empty: the nodes field0, field1, … (none is a broken
-    // template, an error naming the view and the field).
-    std::vector<engine::Node*> RequireNodes(std::string_view field) const {
-        std::vector<engine::Node*> out;
-        for (int i = 0;; ++i) {
-            auto* n = Element(std::string(field) + std::to_string(i));
-            if (!n) break;
-            out.push_back(n);
-        }
-        if (out.empty())
-            throw std::runtime_error("[UiView] " + GetNode().Name() + " has no element '" + std::string(field) + "0'");
-        return out;
-    }
-    // As RequireNodes, each node with the component T (a node without it is an error).
+    // A list field that must not be empty, and one whose nodes all carry T (Tessel/ViewElements.h).
+    std::vector<engine::Node*> RequireNodes(std::string_view field) const { return Tessel::RequireNodes(GetNode(), field); }
     template <class T>
     std::vector<T*> RequireList(std::string_view field) const {
-        std::vector<T*> out;
-        for (engine::Node* n : RequireNodes(field)) {
-            auto* c = n->GetComponent<T>();
-            if (!c)
-                throw std::runtime_error("[UiView] " + GetNode().Name() + "/" + n->Name() +
-                                         " lacks the component the view needs");
-            out.push_back(c);
-        }
-        return out;
+        return Tessel::RequireList<T>(GetNode(), field);
     }
 
 private:

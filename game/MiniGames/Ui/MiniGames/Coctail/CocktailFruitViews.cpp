@@ -4,7 +4,7 @@
 #include <stdexcept>
 
 #include "MiniGames/Coctail/IngredientFruit/IngredientFruitCount.h"
-#include "MiniGames/Ui/MiniGames/Pizza/PizzaStepHooks.h"
+#include "Tessel/ViewElements.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/SceneManager.h"
 
@@ -15,7 +15,7 @@ using ::MiniGames::Coctail::IngredientFruitName;
 
 std::vector<IngredientFruitCount*> CocktailFruitViews::Fruits(const engine::Node& root, const std::string& field) {
     std::vector<IngredientFruitCount*> out;
-    for (engine::Node* node : Pizza::ListNodes(root, field)) {
+    for (engine::Node* node : Tessel::RequireNodes(root, field)) {
         auto* fruit = node->GetComponent<IngredientFruitCount>();
         if (!fruit) throw std::runtime_error("[CocktailFruitViews] " + node->Name() + " has no IngredientFruitCount");
         out.push_back(fruit);
