@@ -3,6 +3,7 @@
 // can implement it over a bare canvas.
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -25,5 +26,14 @@ public:
 using TopWindowQuery = std::function<bool(const std::string& layer, std::string& windowName)>;
 void SetTopWindowQuery(TopWindowQuery query);
 const TopWindowQuery& GetTopWindowQuery();
+
+// The windows a layer can open, by name, in the order they were bound, a pop-up's name followed
+// by " pop-up" (the contact sheet walks them); false when no window framework serves that layer.
+using WindowListQuery = std::function<bool(const std::string& layer, std::vector<std::string>& names)>;
+// Opens a window of a layer by name; false with `error` set when it cannot.
+using WindowOpener = std::function<bool(const std::string& layer, const std::string& name, std::string& error)>;
+void SetWindowCatalogue(WindowListQuery list, WindowOpener open);
+const WindowListQuery& GetWindowListQuery();
+const WindowOpener& GetWindowOpener();
 
 }  // namespace engine

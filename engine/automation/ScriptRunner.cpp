@@ -13,8 +13,10 @@
 
 #include "engine/automation/AutomationHost.h"
 #include "engine/core/Log.h"
+#include "engine/input/EventSystem.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 
@@ -139,11 +141,30 @@ Node& ScriptRunner::Target(const std::string& path) const {
     return *n;
 }
 
-float ScriptRunner::CentreX(const Node& n) const {
-    return host_.GetCanvas().WorldToScreen(n.LocalToWorld().Apply(n.LocalRect().Center())).x;
-}
-float ScriptRunner::CentreY(const Node& n) const {
-    return host_.GetCanvas().WorldToScreen(n.LocalToWorld().Apply(n.LocalRect().Center())).y;
+Vec2 ScriptRunner::FingerPoint(const std::string& path, Touching touching) const {
+    Node& n = Target(path);
+    const Canvas& canvas = host_.GetCanvas();
+    Vec2 p = canvas.WorldToScreen(n.LocalToWorld().Apply(n.LocalRect().Center()));
+    auto at = [&] {
+        std::ostringstream s;
+        s << "(" << std::lround(p.x) << ", " << std::lround(p.y) << ")";
+        return s.str();
+    };
+    // A finger can only act where the screen is; a script that aims at a parked or scrolled
+    // away element would otherwise touch whatever lies at that point and pass.
+    if (!(p.x >= 0 && p.y >= 0 && p.x < float(canvas.ScreenWidth()) && p.y < float(canvas.ScreenHeight())))
+        throw Failure{"target '" + path + "' is off the screen: its centre " + at() + " lies outside " +
+                      std::to_string(canvas.ScreenWidth()) + "x" + std::to_string(canvas.ScreenHeight())};
+    if (touching == Touching::Press) {
+        if (!n.IsActiveInHierarchy()) throw Failure{"target '" + path + "' is inactive"};
+        // The touch goes to the topmost element that catches it: the target, a part of it, or
+        // the element the target is part of (a label on its button). Anything else covers it.
+        Node* hit = EventSystem::Raycast(canvas, p);
+        if (hit && hit != &n && !hit->IsDescendantOf(&n) && !n.IsDescendantOf(hit))
+            throw Failure{"target '" + path + "' is covered at " + at() + ": a touch there goes to '" +
+                          hit->PathString() + "'"};
+    }
+    return p;
 }
 
 void ScriptRunner::RequireHeld(const char* verb) const {
@@ -190,15 +211,15 @@ void ScriptRunner::Execute(const std::string& rawLine) {
     std::string rest = sp == std::string::npos ? "" : line.substr(sp + 1);
 
     // "X Y" when the first two words are numbers, otherwise a target path.
-    auto point = [&](const Args& a, size_t i, float& x, float& y) -> size_t {
+    auto point = [&](const Args& a, size_t i, float& x, float& y, Touching touching) -> size_t {
         if (a.IsNumber(i) && a.IsNumber(i + 1)) {
             x = a.Bounded(i, kMaxDistance, "X");
             y = a.Bounded(i + 1, kMaxDistance, "Y");
             return i + 2;
         }
-        Node& t = Target(a.Word(i));
-        x = CentreX(t);
-        y = CentreY(t);
+        Vec2 p = FingerPoint(a.Word(i), touching);
+        x = p.x;
+        y = p.y;
         return i + 1;
     };
 
@@ -214,14 +235,14 @@ void ScriptRunner::Execute(const std::string& rawLine) {
         Args a(rest, "down TARGET | down X Y");
         a.Expect(1, 2);
         float x, y;
-        if (point(a, 0, x, y) != a.Count()) a.Bad();
+        if (point(a, 0, x, y, Touching::Press) != a.Count()) a.Bad();
         Down(x, y);
     } else if (verb == "move") {
         Args a(rest, "move TARGET [SECONDS] | move X Y [SECONDS]");
         a.Expect(1, 3);
         RequireHeld("move");
         float x, y;
-        size_t next = point(a, 0, x, y);
+        size_t next = point(a, 0, x, y, Touching::Glide);
         if (a.Count() > next + 1) a.Bad();
         Glide(x, y, a.Seconds(next, kDefaultGlideSeconds));
     } else if (verb == "moveby") {
@@ -244,8 +265,8 @@ void ScriptRunner::Execute(const std::string& rawLine) {
         Args a(rest, "circle TARGET RADIUS TURNS SECONDS");
         a.Expect(4, 4);
         RequireHeld("circle");
-        Node& t = Target(a.Word(0));
-        float cx = CentreX(t), cy = CentreY(t);
+        Vec2 c = FingerPoint(a.Word(0), Touching::Glide);
+        float cx = c.x, cy = c.y;
         float radius = a.Bounded(1, kMaxDistance, "RADIUS"), turns = a.Bounded(2, kMaxTurns, "TURNS");
         float seconds = a.Seconds(3, 0);
         // Start where the finger already is around the centre, so the circle begins there.
@@ -264,7 +285,7 @@ void ScriptRunner::Execute(const std::string& rawLine) {
         Args a(rest, verb + " TARGET");
         a.Expect(1, 2);
         float x, y;
-        if (point(a, 0, x, y) != a.Count()) a.Bad();
+        if (point(a, 0, x, y, Touching::Press) != a.Count()) a.Bad();
         Tap(x, y);
         if (verb == "doubletap") {
             Frames(std::max(1, FramesFor(0.1f) - 2));  // the second tap starts ~0.1 s after the first
@@ -273,8 +294,8 @@ void ScriptRunner::Execute(const std::string& rawLine) {
     } else if (verb == "swipe") {
         Args a(rest, "swipe TARGET DX DY [SECONDS]");
         a.Expect(3, 4);
-        Node& t = Target(a.Word(0));
-        float x = CentreX(t), y = CentreY(t);
+        Vec2 p = FingerPoint(a.Word(0), Touching::Press);
+        float x = p.x, y = p.y;
         float dx = a.Bounded(1, kMaxDistance, "DX"), dy = a.Bounded(2, kMaxDistance, "DY");
         float s = a.Seconds(3, kDefaultGlideSeconds);
         Down(x, y);
@@ -366,6 +387,36 @@ void ScriptRunner::Execute(const std::string& rawLine) {
         if (const Text* t = FindText(n)) answers_ << t->text << '\n';
         else answers_ << (n.IsActiveInHierarchy() ? "active" : "inactive") << '\n';
         answers_.flush();
+    } else if (verb == "scene") {
+        Args a(rest, "scene NAME");
+        a.Expect(1, 1);
+        const std::string& name = a.Word(0);
+        if (!SceneManager::IsRegistered(name)) throw Failure{"no scene named '" + name + "'"};
+        SceneManager::LoadScene(name);
+        Frames(1);  // loads run at the start of a frame
+        if (SceneManager::ActiveSceneName() != name) throw Failure{"scene '" + name + "' did not load"};
+    } else if (verb == "scenes") {
+        Args a(rest, "scenes");
+        a.Expect(0, 0);
+        for (auto& name : SceneManager::RegisteredNames()) answers_ << name << '\n';
+        answers_.flush();
+    } else if (verb == "windows") {
+        Args a(rest, "windows LAYER");
+        a.Expect(1, 1);
+        const WindowListQuery& query = GetWindowListQuery();
+        if (!query) throw Failure{"window verbs are not available: no window framework is installed"};
+        std::vector<std::string> names;
+        if (!query(a.Word(0), names)) throw Failure{"no windows on layer '" + a.Word(0) + "'"};
+        for (auto& name : names) answers_ << name << '\n';
+        answers_.flush();
+    } else if (verb == "open") {
+        Args a(rest, "open LAYER NAME");
+        a.Expect(2, 2);
+        const WindowOpener& open = GetWindowOpener();
+        if (!open) throw Failure{"window verbs are not available: no window framework is installed"};
+        std::string error;
+        if (!open(a.Word(0), a.Word(1), error)) throw Failure{error};
+        Frames(1);
     } else if (verb == "shot") {
         std::string file = Trim(rest);
         if (file.empty()) throw Failure{"bad arguments, expected: shot FILE"};

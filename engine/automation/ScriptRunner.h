@@ -1,9 +1,13 @@
 #pragma once
 // Runs automation scripts: one verb a line, fed through the real input path (the finger
 // goes through Input::FeedDown/FeedMove/FeedUp) while the host advances whole frames.
-// Screen coordinates are pixels from the lower-left corner, y up.
+// Screen coordinates are pixels from the lower-left corner, y up. A finger verb aimed at a
+// target fails when the target's centre is off the screen, and a pressing one also when the
+// touch there would reach another element.
 #include <iosfwd>
 #include <string>
+
+#include "engine/core/Math.h"
 
 namespace engine {
 
@@ -52,8 +56,10 @@ private:
     void Frames(int n);
     int FramesFor(float seconds) const;
     Node& Target(const std::string& path) const;
-    float CentreX(const Node& n) const;
-    float CentreY(const Node& n) const;
+    // A pressing verb (down, tap, swipe) needs the target's centre on the screen and the
+    // target to be what a touch there reaches; a gliding one (move, circle) only the screen.
+    enum class Touching { Press, Glide };
+    Vec2 FingerPoint(const std::string& path, Touching touching) const;
     void Down(float x, float y);
     void Glide(float x, float y, float seconds);
     void Up();

@@ -1,5 +1,7 @@
 #pragma once
-// One line per message, "[Reporter] text", to standard error and optionally a file.
+// One line per message, "[Reporter] text", to standard error and optionally a file. Control
+// characters in either part are written as escapes (\n, \x1b, \u2028 ...), so no text can
+// break a message into lines or make one that looks like another reporter's.
 #include <functional>
 #include <string>
 #include <string_view>

@@ -2,6 +2,7 @@
 // Small value types shared by every engine module.
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace engine {
 
@@ -76,6 +77,8 @@ struct Affine {
 
 inline float Clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
 inline float Lerp(float a, float b, float t) { return a + (b - a) * t; }
+// Counters read from the store: +1 that stops at the largest int instead of overflowing.
+inline int IncrementSaturated(int v) { return v == std::numeric_limits<int>::max() ? v : v + 1; }
 // Wraps an angle into (-180, 180].
 float WrapAngle(float degrees);
 

@@ -18,6 +18,7 @@ constexpr const char* kPersistentRootName = "Persistent";
 
 struct State {
     std::map<std::string, SceneManager::Builder> builders;
+    std::vector<std::string> order;  // names in the order they were first registered
     std::map<int, SceneManager::Listener> unloading, loaded;
     int nextListenerId = 1;
     bool pending = false;
@@ -49,7 +50,13 @@ void Notify(const std::map<int, SceneManager::Listener>& listeners, const std::s
 
 }  // namespace
 
-void SceneManager::Register(const std::string& name, Builder builder) { S().builders[name] = std::move(builder); }
+void SceneManager::Register(const std::string& name, Builder builder) {
+    auto& s = S();
+    if (!s.builders.count(name)) s.order.push_back(name);
+    s.builders[name] = std::move(builder);
+}
+
+const std::vector<std::string>& SceneManager::RegisteredNames() { return S().order; }
 
 bool SceneManager::IsRegistered(const std::string& name) { return S().builders.count(name) > 0; }
 

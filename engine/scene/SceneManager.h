@@ -5,6 +5,7 @@
 // the old root that does not survive scene loads is destroyed, then the builder runs.
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -17,6 +18,8 @@ public:
 
     static void Register(const std::string& name, Builder builder);
     static bool IsRegistered(const std::string& name);
+    // Every registered name, in the order of registration.
+    static const std::vector<std::string>& RegisteredNames();
     // Queues a load; an unknown name is logged and ignored.
     static void LoadScene(const std::string& name);
     // Runs a queued load now (the frame loop calls it each frame; tests call it directly).

@@ -1,6 +1,8 @@
 #include "Tessel/Managers/WindowsController.h"
 
+#include <algorithm>
 #include <exception>
+#include <iterator>
 #include <stdexcept>
 
 #include "Tessel/Interfaces/INoneHidden.h"
@@ -31,7 +33,8 @@ WindowsController::~WindowsController() { TopWindows::Unregister(_windowLayer, t
 void WindowsController::Initialize() {
     _disposables.push_back(_signalBus->Subscribe<Signals::SignalOpenWindow>(
         _windowLayer, [this](const Signals::SignalOpenWindow& s) { OnOpen(s); }));
-    _disposables.push_back(_signalBus->Subscribe<Signals::SignalBackWindow>(_windowLayer, [this] { OnBack(); }));
+    _disposables.push_back(_signalBus->Subscribe<Signals::SignalBackWindow>(
+        _windowLayer, [this](const Signals::SignalBackWindow& s) { OnBack(s); }));
     _disposables.push_back(
         _signalBus->Subscribe<Signals::SignalOpenRootWindow>(_windowLayer, [this] { OnOpenRootWindow(); }));
     TopWindows::Register(_windowLayer, this);
@@ -67,6 +70,15 @@ void WindowsController::OnOpen(const Signals::SignalOpenWindow& signal) {
         return;
     }
     Open(window);
+}
+
+void WindowsController::OpenByName(const std::string& name) { OnOpen(Signals::SignalOpenWindow(name)); }
+
+std::vector<WindowsController::CatalogueEntry> WindowsController::Catalogue() const {
+    std::vector<CatalogueEntry> entries;
+    for (auto& w : _windows)
+        if (w) entries.push_back({w->Name(), IsPopUp(w)});
+    return entries;
 }
 
 void WindowsController::Open(const std::shared_ptr<IWindow>& window) {
@@ -135,6 +147,22 @@ void WindowsController::OnBack() {
     w->Back();
     _signalBus->Fire(Signals::SignalCloseWindow{w}, _windowLayer);
     OpenPreviousWindows();
+}
+
+void WindowsController::OnBack(const Signals::SignalBackWindow& signal) {
+    if (signal.Window.empty()) {
+        OnBack();
+        return;
+    }
+    auto named = std::find_if(_windowsStack.rbegin(), _windowsStack.rend(),
+                              [&](const std::shared_ptr<IWindow>& w) { return w && w->Name() == signal.Window; });
+    if (named == _windowsStack.rend()) {
+        engine::Log::Warning(kReporter, "Back request for '" + signal.Window + "', which is not open on layer " +
+                                            std::string(ToString(_windowLayer)) + ": ignored");
+        return;
+    }
+    // Windows opened over it since are closed first, top down, as their own backs would.
+    for (auto pops = std::distance(_windowsStack.rbegin(), named) + 1; pops > 0; --pops) OnBack();
 }
 
 void WindowsController::OpenPreviousWindows() {

@@ -9,6 +9,7 @@
 // A request naming no window, or a type the container cannot build, is logged as an error
 // and pushes nothing.
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "Tessel/Interfaces/IWindowsController.h"
@@ -38,6 +39,14 @@ public:
     void Reset() override;
 
     void Open(const std::shared_ptr<IWindow>& window);
+    // As an open request by name on this layer would (the automation driver's `open`).
+    void OpenByName(const std::string& name);
+    // The windows this layer can open by name, in binding order.
+    struct CatalogueEntry {
+        std::string name;
+        bool popUp = false;
+    };
+    std::vector<CatalogueEntry> Catalogue() const;
     EWindowLayer Layer() const { return _windowLayer; }
     // The current normal window (null before the first one and after Reset).
     const std::shared_ptr<IWindow>& CurrentNormalWindow() const { return _window; }
@@ -45,6 +54,7 @@ public:
 private:
     void OnOpen(const Signals::SignalOpenWindow& signal);
     void OnBack();
+    void OnBack(const Signals::SignalBackWindow& signal);
     void OnOpenRootWindow();
     std::shared_ptr<IWindow> FindWindow(const Signals::SignalOpenWindow& signal);
     void OpenPreviousWindows();

@@ -23,6 +23,10 @@ struct SignalExtensions {
     static void BackWindow(engine::di::SignalBus& signalBus, EWindowLayer layer) {
         signalBus.Fire(Signals::SignalBackWindow{}, layer);
     }
+    // Closes `window` whatever lies over it by now.
+    static void BackWindow(engine::di::SignalBus& signalBus, EWindowLayer layer, std::string window) {
+        signalBus.Fire(Signals::SignalBackWindow{std::move(window)}, layer);
+    }
 };
 
 }  // namespace Tessel

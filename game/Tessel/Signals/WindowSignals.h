@@ -21,8 +21,12 @@ struct SignalOpenWindow {
     std::optional<std::string> Name;
 };
 
-// Close the top window of the layer.
-struct SignalBackWindow {};
+// Close the top window of the layer. A request that names its window closes that window
+// (and whatever was opened over it meanwhile), or nothing when it is no longer open: a
+// delayed close (an animation's end) must not take down a window opened since.
+struct SignalBackWindow {
+    std::string Window;
+};
 
 // Close every window of the layer except the bottom one.
 struct SignalOpenRootWindow {};

@@ -1,5 +1,7 @@
 #include "Tools/CrossPromo/CrossPromoCache.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/files/Files.h"
 
 namespace Tools::CrossPromo {
@@ -65,6 +67,33 @@ std::vector<std::string> CrossPromoCache::ReadOfflineLinks(std::string text, siz
         links.push_back(text.substr(0, text.find('"')));
     }
     return links;
+}
+
+std::vector<std::string> CrossPromoCache::ReadOfflineNames(const std::string& text, size_t limit) {
+    // The records are compact objects one after another: split them at depth 0, minding
+    // strings, and read each on its own so that a damaged one costs only its own name.
+    std::vector<std::string> names;
+    int depth = 0;
+    bool inString = false, escaped = false;
+    size_t start = 0;
+    for (size_t i = 0; i < text.size() && names.size() < limit; ++i) {
+        char c = text[i];
+        if (inString) {
+            if (escaped) escaped = false;
+            else if (c == '\\') escaped = true;
+            else if (c == '"') inString = false;
+            continue;
+        }
+        if (c == '"') inString = true;
+        else if (c == '{' && depth++ == 0) start = i;
+        else if (c == '}' && depth > 0 && --depth == 0) {
+            auto record = nlohmann::json::parse(text.substr(start, i + 1 - start), nullptr, false);
+            auto name = record.is_object() ? record.find("app_name") : record.end();
+            names.push_back(record.is_object() && name != record.end() && name->is_string() ? name->get<std::string>()
+                                                                                             : "");
+        }
+    }
+    return names;
 }
 
 }  // namespace Tools::CrossPromo

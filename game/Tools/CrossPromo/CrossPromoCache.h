@@ -38,6 +38,9 @@ public:
     // read: for each "button_url" key (at most `limit`), the text after the next `src"` if
     // there is one, else the value right after the key, up to the next double quote.
     static std::vector<std::string> ReadOfflineLinks(std::string text, size_t limit = kMaxOfflineItems);
+    // The app names of the cached records, in order (at most `limit`); a record that does not
+    // read as a JSON object with a text "app_name" gives an empty name.
+    static std::vector<std::string> ReadOfflineNames(const std::string& text, size_t limit = kMaxOfflineItems);
 
 private:
     std::filesystem::path dataDirectory_;

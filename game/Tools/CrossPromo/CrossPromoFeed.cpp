@@ -81,6 +81,7 @@ void CrossPromoFeed::StartOnline() {
         if (!response.Ok()) return FailOnline("feed request failed: " + response.error);
         FeedParse parsed = ParseFeed(response.body, kMaxRecords);
         if (!parsed.ok) return FailOnline(parsed.error);
+        for (auto& why : parsed.dropped) engine::Log::Warning(kReporter, "Left out of the feed: " + why);
         incoming_ = std::move(parsed.items);
         FetchPicture(0);
     });
@@ -132,6 +133,8 @@ CrossPromoLoad CrossPromoFeed::LoadOffline() {
         return load;
     }
     std::vector<std::string> links = CrossPromoCache::ReadOfflineLinks(text.value);
+    // The names came with the cache, so a banner shown offline reports its app on a click.
+    std::vector<std::string> names = CrossPromoCache::ReadOfflineNames(text.value, links.size());
     generation_ = NextGeneration();
     for (size_t k = 0; k < links.size(); ++k) {
         auto picture = cache_.PicturePath(k);
@@ -141,7 +144,7 @@ CrossPromoLoad CrossPromoFeed::LoadOffline() {
             return {};
         }
         engine::Resources::SetSpriteFile(SpriteName(k), picture.string());
-        load.items.push_back({links[k], "", SpriteName(k)});
+        load.items.push_back({links[k], k < names.size() ? names[k] : "", SpriteName(k)});
     }
     load.hidden = load.items.empty();
     return load;

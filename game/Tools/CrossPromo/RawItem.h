@@ -20,10 +20,13 @@ struct RawItem {
 struct FeedParse {
     bool ok = false;
     std::vector<RawItem> items;
-    std::string error;  // what was wrong, for one log line
+    std::string error;                  // what was wrong with the whole feed, for one log line
+    std::vector<std::string> dropped;   // one line per record left out, and why
 };
 
-// The feed body: a JSON array of at most maxRecords complete records.
+// The feed body: a JSON array of at most maxRecords records. A record that is not complete
+// (a text missing, an id that is not a whole number) is left out on its own; the others stay.
+// A feed whose records are all left out is a failed feed.
 FeedParse ParseFeed(const std::string& body, size_t maxRecords);
 
 }  // namespace Tools::CrossPromo

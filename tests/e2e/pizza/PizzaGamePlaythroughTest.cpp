@@ -62,7 +62,8 @@ std::string ToTheRolling() {
 std::string PizzaSteps(const std::string& shots) {
     auto shot = [&](const std::string& name) { return shots.empty() ? "" : "shot " + shots + "/" + name + ".png\n"; };
     std::string s = "waituntil active PizzaSecond/rollingPin 5\nwait 0.3\n" + shot("e2e_1_rolling");
-    s += "down PizzaSecond/rollingPin\nmoveby 0 -10 0.05\n";
+    // The pin is moved by the scroll bar laid over it; its handle sits on the pin.
+    s += "down PizzaSecond/scrollBar/handle\nmoveby 0 -10 0.05\n";
     for (int i = 0; i < 7; ++i) s += "moveby 0 -300 0.4\nmoveby 0 300 0.4\n";
     s += "up\n"
          "waituntil active PizzaSecond/animTortilla 2\n"

@@ -83,6 +83,24 @@ TEST_F(ShellPlaythrough, SplashMenuCarouselGameAndBack) {
     EXPECT_EQ(store.value("StartMiniGames", -1), 2) << store.dump();
 }
 
+// The burger waits off the screen while the pizza is in the centre: a script that taps it
+// fails at that line instead of touching whatever lies there.
+TEST_F(ShellPlaythrough, TappingADishParkedOffTheScreenFailsTheScript) {
+    Run r = Launch(
+        "wait 4.2\n"
+        "tap Menu/btnPlayAnimation\n"
+        "waituntil window Local SelectMenu 10\n"
+        "tap SelectMenu/buttonGame2\n"
+        "print SelectMenu/pizza\n",
+        "parked");
+    EXPECT_EQ(r.status, 1) << r.err;
+    EXPECT_NE(r.err.find("4: tap SelectMenu/buttonGame2: target 'SelectMenu/buttonGame2' is off the screen"),
+              std::string::npos)
+        << r.err;
+    EXPECT_EQ(r.out, "") << "the run ended at the failing line";
+    EXPECT_EQ(r.log.find("game.burger"), std::string::npos) << r.log;
+}
+
 TEST_F(ShellPlaythrough, EveryThirdLaunchAsksForAReviewAndEachStartsAtTheMainMenu) {
     const std::string review = "[RateUsAndroidService]";
     for (int launch = 1; launch <= 3; ++launch) {

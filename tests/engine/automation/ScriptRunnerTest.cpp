@@ -10,6 +10,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/PointerListener.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
@@ -164,6 +165,65 @@ TEST(ScriptRunner, SwipeDragsFromTheTarget) {
     EXPECT_EQ(f.Run("swipe sugar 200 0 0.2"), "ok");
     EXPECT_EQ(f.events, (std::vector<std::string>{"down", "begindrag", "up"}));
     EXPECT_EQ(f.host.touches.back(), Vec2(575, 375));
+}
+
+// A finger cannot act where there is no screen, and a press goes to whatever is on top: a
+// script aimed at a parked or covered element fails instead of touching something else.
+TEST(ScriptRunner, FingerVerbsAtTargetsOffTheScreenOrCoveredFail) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> lines;  // all but the last must pass
+        std::string error;               // of the last; empty: it passes
+    } cases[] = {
+        {"tap a parked dish", {"tap parked"}, "target 'parked' is off the screen: its centre (2325, 375) lies outside 1920x1080"},
+        {"down at it", {"down parked"}, "target 'parked' is off the screen"},
+        {"doubletap it", {"doubletap parked"}, "target 'parked' is off the screen"},
+        {"swipe from it", {"swipe parked -400 0"}, "target 'parked' is off the screen"},
+        {"move onto it", {"down 100 100", "move parked"}, "target 'parked' is off the screen"},
+        {"circle round it", {"down 100 100", "circle parked 50 1 0.2"}, "target 'parked' is off the screen"},
+        {"below the screen", {"tap sunk"}, "target 'sunk' is off the screen: its centre (375, -75)"},
+        {"covered", {"tap Window/sugar"}, "target 'Window/sugar' is covered at (375, 375): a touch there goes to 'Canvas/lid'"},
+        {"down on a covered target", {"down Window/sugar"}, "is covered"},
+        {"inactive", {"tap hidden"}, "target 'hidden' is inactive"},
+        {"a glide may pass under a cover", {"down 100 100", "move Window/sugar"}, ""},
+        {"a label on what catches the touch", {"tap lid/caption"}, ""},
+        {"a part of the target", {"tap lid"}, ""},
+        {"nothing catches it there", {"tap label/inner"}, ""},
+    };
+    for (const auto& k : cases) {
+        Fixture f;
+        Fixture::Add(f.host.canvas.Root(), "parked", {3000, 400}, {200, 200})->AddComponent<Graphic>();
+        Fixture::Add(f.host.canvas.Root(), "sunk", {400, -200}, {200, 200})->AddComponent<Graphic>();
+        NodePtr lid = Fixture::Add(f.host.canvas.Root(), "lid", {350, 350}, {300, 300});
+        lid->AddComponent<Graphic>();
+        Fixture::Add(*lid, "caption", {100, 100}, {100, 100});
+        for (size_t i = 0; i + 1 < k.lines.size(); ++i) ASSERT_EQ(f.Run(k.lines[i]), "ok") << k.name;
+        std::string result = f.Run(k.lines.back());
+        if (k.error.empty()) {
+            EXPECT_EQ(result, "ok") << k.name;
+        } else {
+            EXPECT_NE(result.find(k.error), std::string::npos) << k.name << ": " << result;
+            EXPECT_TRUE(f.events.empty()) << k.name << ": nothing was touched";
+        }
+    }
+}
+
+TEST(ScriptRunner, ScenesListsAndSceneLoadsByName) {
+    SceneManager::Reset();
+    Fixture f;
+    f.host.onFrame = [&](int) { SceneManager::ProcessPendingLoad(f.host.canvas); };
+    std::vector<std::string> built;
+    for (const char* name : {"Splash", "Kitchen", "Garden"})
+        SceneManager::Register(name, [&built, name](Node&) { built.push_back(name); });
+    EXPECT_EQ(f.Run("scenes"), "ok");
+    EXPECT_EQ(f.out.str(), "Splash\nKitchen\nGarden\n") << "in the order they were registered";
+    EXPECT_EQ(f.Run("scene Kitchen"), "ok");
+    EXPECT_EQ(SceneManager::ActiveSceneName(), "Kitchen");
+    EXPECT_EQ(built, std::vector<std::string>{"Kitchen"});
+    EXPECT_EQ(f.Run("scene Cellar"), "no scene named 'Cellar'");
+    EXPECT_EQ(f.Run("scene"), "bad arguments, expected: scene NAME");
+    EXPECT_EQ(SceneManager::ActiveSceneName(), "Kitchen");
+    SceneManager::Reset();
 }
 
 TEST(ScriptRunner, ChecksAndPrint) {

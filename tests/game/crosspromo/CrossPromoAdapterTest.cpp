@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "../../support/LogLines.h"
+
 #include "Core/ParentsMath/SignalOpenParentsMathWindow.h"
+#include "Tools/Analytic/AnalyticService.h"
 #include "Tools/Analytic/IAnalyticService.h"
 #include "Tools/CrossPromo/CrossPromoAdapter.h"
 #include "engine/di/SignalBus.h"
@@ -36,7 +39,9 @@ struct Strip {
     int gateAsked = 0;
     engine::di::SignalSubscription gate;
 
-    explicit Strip(std::vector<CrossPromoItem> items) {
+    // `service` stands in for the recording analytics when a test needs the real one.
+    explicit Strip(std::vector<CrossPromoItem> items,
+                   std::shared_ptr<Tools::Analytic::IAnalyticService> service = nullptr) {
         engine::AppServices::SetUrlOpener([this](const std::string& url) {
             opened.push_back(url);
             return true;
@@ -53,7 +58,7 @@ struct Strip {
         adapter = node->AddComponent<CrossPromoAdapter>();
         feed->load.hidden = items.empty();
         feed->load.items = std::move(items);
-        adapter->Start(feed, bus, analytics, nullptr);
+        adapter->Start(feed, bus, service ? service : analytics, nullptr);
     }
     ~Strip() { engine::AppServices::SetUrlOpener(nullptr); }
 };
@@ -122,6 +127,22 @@ TEST(CrossPromoAdapter, BannersOpenTheirLinkOnlyAfterThePassedGate) {
                       (Tools::Analytic::EventMessage{"funnel", "main.menu", "crosspromo.click", "Farm"}));
         }
     }
+}
+
+// A feed's app name ends up in the analytics line of a click; one that carries a newline and
+// a line of its own must not write that second line into the log.
+TEST(CrossPromoAdapter, AnAppNameCannotForgeALogLine) {
+    Strip strip({{"https://store.example.com/farm", "Farm\n[AnalyticService] Analytic report: funnel.fake\r\n",
+                  "parents/banner_placeholder"}},
+                std::make_shared<Tools::Analytic::AnalyticService>());
+    testsupport::LogLines log;
+    strip.list->ViewAt(0)->GetComponent<engine::Button>()->Press();
+    std::vector<std::string> reports;
+    for (auto& l : log.All())
+        if (l.text.find("[AnalyticService]") != std::string::npos) reports.push_back(l.text);
+    EXPECT_EQ(reports, std::vector<std::string>{
+                           "[AnalyticService] Analytic report: funnel.main.menu.crosspromo.click.Farm\\n"
+                           "[AnalyticService] Analytic report: funnel.fake\\r\\n"});
 }
 
 TEST(CrossPromoAdapter, ReboundViewsActForTheirNewBanner) {

@@ -71,6 +71,12 @@ std::vector<std::string> Urls(const CrossPromoLoad& l) {
     return out;
 }
 
+std::vector<std::string> Names(const CrossPromoLoad& l) {
+    std::vector<std::string> out;
+    for (auto& i : l.items) out.push_back(i.name);
+    return out;
+}
+
 // Every file of the cache directory with its bytes.
 std::map<std::string, std::string> Snapshot(const std::filesystem::path& dir) {
     std::map<std::string, std::string> files;
@@ -138,7 +144,8 @@ TEST(CrossPromoFeed, ThreeRecordsGiveSixBannersInFeedOrderAndFillTheCache) {
     EXPECT_FLOAT_EQ(strip->GetComponent<engine::CanvasGroup>()->alpha, 1.0f);
 }
 
-TEST(CrossPromoFeed, OfflineRebuildsAtMostAHundredCachedRecordsWithoutNames) {
+// The names come back from the cache too, so an offline banner reports its app on a click.
+TEST(CrossPromoFeed, OfflineRebuildsAtMostAHundredCachedRecordsWithTheirNames) {
     struct Case {
         int cached;
         size_t shown;
@@ -152,7 +159,7 @@ TEST(CrossPromoFeed, OfflineRebuildsAtMostAHundredCachedRecordsWithoutNames) {
             CrossPromoLoad load = LoadNow(feed);
             ASSERT_EQ(load.items.size(), k.shown) << k.cached;
             EXPECT_EQ(load.items.back().url, "https://store.example.com/" + std::to_string(k.shown - 1));
-            for (auto& i : load.items) EXPECT_EQ(i.name, "");
+            for (size_t i = 0; i < load.items.size(); ++i) EXPECT_EQ(load.items[i].name, "App" + std::to_string(i));
         }
     }
 }
@@ -184,8 +191,8 @@ TEST(CrossPromoFeed, BadFeedsEndTheLoadWithOneLineAndKeepThePreviousCache) {
     };
     nlohmann::json tooMany = nlohmann::json::array();
     for (int i = 0; i < 101; ++i) tooMany.push_back(Record("A" + std::to_string(i), server.Pic("red.png"), i));
-    nlohmann::json missingField = nlohmann::json::parse(ThreeRecords(server));
-    missingField[1].erase("button_url");
+    nlohmann::json noneComplete = nlohmann::json::parse(ThreeRecords(server));
+    for (auto& record : noneComplete) record.erase("button_url");
     std::string bigBody = "[" + std::string(1 << 20, ' ') + "]";
 
     struct Case {
@@ -199,7 +206,7 @@ TEST(CrossPromoFeed, BadFeedsEndTheLoadWithOneLineAndKeepThePreviousCache) {
         {"not an array", "{\"app_name\":\"x\"}", 200, "", "not a JSON array"},
         {"not JSON", "[{\"app_name\":", 200, "", "not JSON"},
         {"more than 100 records", tooMany.dump(), 200, "", "more than 100"},
-        {"a record without button_url", missingField.dump(), 200, "", "lacks the text \"button_url\""},
+        {"no record complete", noneComplete.dump(), 200, "", "no record of the feed is complete (record 0 lacks the text \"button_url\")"},
         {"server error", "[]", 500, "", "feed request failed"},
         {"slow server", "", 200, "slow", "feed request failed"},
         {"picture over 4 MiB", oneRecord(server.Pic("heavy.png")), 200, "", "picture 0"},
@@ -231,9 +238,66 @@ TEST(CrossPromoFeed, BadFeedsEndTheLoadWithOneLineAndKeepThePreviousCache) {
         EXPECT_EQ(warnings, 1) << k.name;
         EXPECT_TRUE(log.Contains(k.logged)) << k.name << ": " << (log.All().empty() ? "" : log.All()[0].text);
         EXPECT_EQ(Snapshot(cache.Directory()), before) << k.name;
-        // The game goes on with the banners it had.
-        EXPECT_EQ(load.items.size(), 3u) << k.name;
+        // The game goes on with the banners it had, names and all.
+        EXPECT_EQ(Names(load), (std::vector<std::string>{"Bakery", "Farm", "Garden"})) << k.name;
     }
+}
+
+// A record that is not complete is left out on its own, with a line saying why; the other
+// banners show and are cached with their pictures in order.
+TEST(CrossPromoFeed, AnIncompleteRecordIsLeftOutAndTheRestOfTheFeedShows) {
+    PromoServer server;
+    struct Case {
+        const char* name;
+        void (*spoil)(nlohmann::json& record);
+        const char* logged;
+    } cases[] = {
+        {"no analytics_name", [](nlohmann::json& r) { r.erase("analytics_name"); }, "lacks the text \"analytics_name\""},
+        {"an id in quotes", [](nlohmann::json& r) { r["id"] = "2"; }, "lacks the whole number \"id\""},
+        {"a fractional id", [](nlohmann::json& r) { r["id"] = 2.5; }, "lacks the whole number \"id\""},
+        {"no button_url", [](nlohmann::json& r) { r.erase("button_url"); }, "lacks the text \"button_url\""},
+        {"a numeric app_name", [](nlohmann::json& r) { r["app_name"] = 7; }, "lacks the text \"app_name\""},
+        {"not an object", [](nlohmann::json& r) { r = nlohmann::json::array({1, 2}); }, "is not an object"},
+    };
+    for (const auto& k : cases) {
+        nlohmann::json feedJson = nlohmann::json::parse(ThreeRecords(server));
+        k.spoil(feedJson[1]);
+        server.SetFeed(feedJson.dump());
+        testsupport::TempDir dir;
+        testsupport::LogLines log;
+        CrossPromoFeed feed(Config(dir, server.Base()));
+        CrossPromoLoad load = LoadNow(feed);
+        EXPECT_EQ(Names(load), (std::vector<std::string>{"Bakery", "Garden"})) << k.name;
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Warning,
+                                 std::string("[CrossPromoFeed] Left out of the feed: record 1 ") + k.logged))
+            << k.name;
+        auto records = engine::Files::ReadText(CrossPromoCache(dir.Path()).RecordsFile()).value;
+        EXPECT_EQ(CrossPromoCache::ReadOfflineLinks(records),
+                  (std::vector<std::string>{"https://store.example.com/Bakery", "https://store.example.com/Garden"}))
+            << k.name;
+        CrossPromoCache cache(dir.Path());
+        auto files = Snapshot(cache.Directory());
+        EXPECT_EQ(files.size(), 3u) << k.name << ": JSON.json, Pic0.png and Pic1.png";
+        ASSERT_EQ(load.items.size(), 2u) << k.name;
+        EXPECT_EQ(engine::Resources::SpritePath(load.items[1].image), cache.PicturePath(1).string()) << k.name;
+    }
+}
+
+TEST(CrossPromoCache, OfflineNamesAreReadRecordByRecord) {
+    struct Case {
+        const char* name;
+        std::string text;
+        size_t limit;
+        std::vector<std::string> names;
+    } cases[] = {
+        {"compact records", "{\"app_name\":\"A\",\"id\":1}{\"app_name\":\"B{}\\\"\"}", 100, {"A", "B{}\""}},
+        {"nested values", "{\"x\":{\"app_name\":\"no\"},\"app_name\":\"C\"}", 100, {"C"}},
+        {"a record without a name", "{\"button_url\":\"https://a\"}{\"app_name\":\"B\"}", 100, {"", "B"}},
+        {"a damaged record", "{\"app_name\":\"A\",}{\"app_name\":\"B\"}", 100, {"", "B"}},
+        {"the limit", "{\"app_name\":\"A\"}{\"app_name\":\"B\"}", 1, {"A"}},
+        {"nothing", "", 100, {}},
+    };
+    for (const auto& k : cases) EXPECT_EQ(CrossPromoCache::ReadOfflineNames(k.text, k.limit), k.names) << k.name;
 }
 
 TEST(CrossPromoFeed, ASecondGoodLoadReplacesTheCacheWhole) {

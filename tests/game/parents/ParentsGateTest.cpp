@@ -109,6 +109,30 @@ TEST(SettingsWindow, ButtonsPopInOnShowAndShrinkAwayBeforeClosing) {
     EXPECT_NEAR(view.btnClose->GetNode().localScale.x, 1.0f, 1e-4) << "the next show starts from 0 again";
 }
 
+// An adult closes the settings and, while the buttons shrink, taps a link: the closing window
+// takes no more presses, closes itself (not the gate), and opens normally the next time.
+TEST(SettingsWindow, ALinkPressedWhileClosingIsIgnoredAndTheWindowStillCloses) {
+    for (bool privacy : {false, true}) {
+        GateWorld world;
+        auto& view = world.Settings();
+        OpenSettings(world);
+        view.btnClose->Press();
+        world.Run(0.1f);
+        (privacy ? view.btnPrivacyPolicy : view.btnTermsOfUse)->Press();
+        view.btnClose->Press();
+        EXPECT_EQ(world.Top(), "Settings") << privacy << ": no gate over a closing window";
+        world.Run(1.0f);
+        EXPECT_EQ(world.Top(), "") << privacy;
+        EXPECT_FALSE(view.IsShow()) << privacy;
+        EXPECT_TRUE(world.opened.empty()) << privacy;
+
+        OpenSettings(world);
+        EXPECT_NEAR(view.btnTermsOfUse->GetNode().localScale.x, 1.0f, 1e-4) << privacy;
+        (privacy ? view.btnPrivacyPolicy : view.btnTermsOfUse)->Press();
+        EXPECT_EQ(world.Top(), "ForParents") << privacy << ": the reopened window takes presses again";
+    }
+}
+
 TEST(SettingsWindow, LinksOpenOnlyThroughThePassedGate) {
     struct Case {
         const char* name;

@@ -38,8 +38,8 @@ TEST(Toppings, ADropBesideTheDoughThrowsThePieceAwayAndTheItemAlwaysGoesHome) {
     engine::Node& item = w.Item(4);
     engine::Node* tray = item.Parent();
     engine::Vec2 home = item.WorldPosition();
-    // Just past the dough's edge, and far away.
-    for (engine::Vec2 offset : {engine::Vec2{330, 0}, engine::Vec2{0, -330}, engine::Vec2{-700, 300}}) {
+    // Just past the pizza's edge (480 units at this screen's scale of 0.75), and far away.
+    for (engine::Vec2 offset : {engine::Vec2{360, 0}, engine::Vec2{0, -360}, engine::Vec2{-700, 300}}) {
         w.PlaceTopping(4, offset);
         EXPECT_EQ(w.OnPizza(), 0u) << offset.x << "," << offset.y;
         EXPECT_EQ(item.Parent(), tray);
@@ -50,6 +50,24 @@ TEST(Toppings, ADropBesideTheDoughThrowsThePieceAwayAndTheItemAlwaysGoesHome) {
     EXPECT_EQ(w.OnPizza(), 1u);
     EXPECT_EQ(item.Parent(), tray);
     EXPECT_EQ(w.analytics->Steps(), std::vector<std::string>{"choose.ingredients.pepper"});
+}
+
+// The pizza is round (its rim reaches 430 units from the centre): a piece stays when its centre
+// lands on it, crust included, and is thrown away on the board around it, corners included.
+TEST(Toppings, TheDropZoneIsTheRoundPizza) {
+    struct Case {
+        engine::Vec2 units;  // from the pizza's centre, canvas units
+        bool kept;
+    } cases[] = {
+        {{0, 0}, true},        {{-440, 0}, true},   {{0, 420}, true},     {{300, 300}, true},
+        {{-310, -290}, true},  {{330, 330}, false}, {{-360, 360}, false}, {{0, -480}, false},
+        {{470, 0}, false},     {{350, -300}, false},
+    };
+    for (const auto& k : cases) {
+        ToppingsWorld w;
+        w.PlaceTopping(0, k.units * w.canvas.ScaleFactor());
+        EXPECT_EQ(w.OnPizza(), k.kept ? 1u : 0u) << k.units.x << "," << k.units.y;
+    }
 }
 
 TEST(Toppings, APieceStaysWhereItWasDroppedAndEachToppingIsReportedOnce) {

@@ -64,3 +64,38 @@ TEST(WindowScriptVerbs, ExpectAndWaitUntilReadTheTopWindowOfEachLayer) {
         EXPECT_NE(error.find(k.errorPart), std::string::npos) << k.line << ": " << error;
     }
 }
+
+// What the contact sheet walks: the windows each layer can open, by name, and opening one.
+TEST(WindowScriptVerbs, WindowsListsEachLayersOwnWindowsAndOpenOpensOneByName) {
+    WindowWorld world;
+    FrameHost host;
+    std::ostringstream answers, errors;
+    engine::ScriptRunner runner(host, answers, errors);
+    std::string error;
+    ASSERT_TRUE(runner.RunLine("windows Local", error)) << error;
+    EXPECT_EQ(answers.str(), "A\nB\nG pop-up\nF pop-up\nM\n") << "the Project layer's S is not the scene's";
+    answers.str("");
+    ASSERT_TRUE(runner.RunLine("windows Project", error)) << error;
+    EXPECT_EQ(answers.str(), "S pop-up\n");
+
+    struct Case {
+        const char* line;
+        const char* errorPart;  // empty: it passes
+    } cases[] = {
+        {"open Local B", ""},
+        {"open Local G", ""},
+        {"open Project S", ""},
+        {"open Local S", "no window named 'S' on layer Local"},
+        {"open Local Nope", "no window named 'Nope'"},
+        {"open Elsewhere B", "no window framework serves layer 'Elsewhere'"},
+        {"windows Elsewhere", "no windows on layer 'Elsewhere'"},
+        {"open Local", "bad arguments"},
+    };
+    for (const auto& k : cases) {
+        error.clear();
+        EXPECT_EQ(runner.RunLine(k.line, error), !*k.errorPart) << k.line << ": " << error;
+        EXPECT_NE(error.find(k.errorPart), std::string::npos) << k.line << ": " << error;
+    }
+    EXPECT_EQ(world.StackNames(world.Local()), (std::vector<std::string>{"G", "B"}));
+    EXPECT_EQ(world.StackNames(world.ProjectLayer()), std::vector<std::string>{"S"});
+}

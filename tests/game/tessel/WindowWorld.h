@@ -154,12 +154,14 @@ struct WindowWorld {
         }));
     }
 
-    // "A" "B" "G" "F" "M" open that window on the Local layer (by type), "<" goes back.
+    // "A" "B" "G" "F" "M" open that window on the Local layer (by type), "<" goes back, "<A"
+    // asks to close A.
     void Do(const std::string& step) {
         using Tessel::EWindowLayer;
         using Tessel::SignalExtensions;
         auto& bus = SceneBus();
         if (step == "<") SignalExtensions::BackWindow(bus, EWindowLayer::Local);
+        else if (step.size() > 1 && step[0] == '<') SignalExtensions::BackWindow(bus, EWindowLayer::Local, step.substr(1));
         else if (step == "A") SignalExtensions::OpenWindow<WinA>(bus, EWindowLayer::Local);
         else if (step == "B") SignalExtensions::OpenWindow<WinB>(bus, EWindowLayer::Local);
         else if (step == "G") SignalExtensions::OpenWindow<WinG>(bus, EWindowLayer::Local);

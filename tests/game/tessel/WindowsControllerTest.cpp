@@ -164,6 +164,39 @@ TEST(WindowsController, BadOpenRequestsAreLoggedAndPushNothing) {
     }
 }
 
+// A close that names its window (one that runs after an animation) closes that window even
+// when another was opened over it meanwhile, and nothing once it is gone.
+TEST(WindowsController, ABackNamingItsWindowClosesThatWindow) {
+    struct Case {
+        const char* name;
+        Strings before;
+        std::string request;
+        Strings stackAfter;  // top first
+        bool warned;
+    } cases[] = {
+        {"the named window on top", {"A", "G"}, "<G", {"A"}, false},
+        {"a pop-up opened over it since", {"A", "G", "F"}, "<G", {"A"}, false},
+        {"the topmost of two copies", {"A", "G", "B", "G"}, "<G", {"B", "G", "A"}, false},
+        {"no longer open", {"A", "F"}, "<G", {"F", "A"}, true},
+        {"an empty stack", {}, "<G", {}, true},
+    };
+    for (const auto& k : cases) {
+        WindowWorld world;
+        for (auto& step : k.before) world.Do(step);
+        testsupport::LogLines lines;
+        world.Do(k.request);
+        EXPECT_EQ(world.StackNames(world.Local()), k.stackAfter) << k.name;
+        EXPECT_EQ(lines.Contains(engine::LogLevel::Warning, "Back request for 'G', which is not open"), k.warned)
+            << k.name;
+    }
+    WindowWorld world;
+    for (auto step : {"A", "G", "F", "<G"}) world.Do(step);
+    EXPECT_TRUE(world.Controller<0>().IsActive());
+    EXPECT_TRUE(world.Controller<0>().InFocus()) << "focus goes back to the window under the closed one";
+    EXPECT_FALSE(world.Controller<2>().IsActive());
+    EXPECT_FALSE(world.Controller<3>().IsActive());
+}
+
 TEST(WindowsController, LayersAreIndependent) {
     WindowWorld world;
     world.Do("A");

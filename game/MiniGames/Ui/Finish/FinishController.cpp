@@ -2,6 +2,7 @@
 
 #include "Tessel/Signals/SignalExtensions.h"
 #include "Tools/Analytic/AnalyticConstants.h"
+#include "engine/core/Math.h"
 #include "engine/reactive/UiStreams.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/storage/KeyValueStore.h"
@@ -57,7 +58,7 @@ void FinishController::GetCountPlayGame() {
     auto& store = engine::KeyValueStore::Main();
     if (store.HasKey(kFinishMiniGames)) View->count = store.GetInt(kFinishMiniGames);
     _analyticService->SendEventSafe(AnalyticConstants::FinishMiniGame(View->count));
-    View->count = View->count + 1;
+    View->count = engine::IncrementSaturated(View->count);
     store.SetInt(kFinishMiniGames, View->count);
     store.Save();
 }

@@ -6,6 +6,7 @@
 #include "MiniGames/Ui/Windows/MenuWindow.h"
 #include "Tessel/Signals/SignalExtensions.h"
 #include "Tools/Analytic/AnalyticConstants.h"
+#include "engine/core/Math.h"
 #include "engine/input/Input.h"
 #include "engine/motion/Tweens.h"
 #include "engine/reactive/FrameStreams.h"
@@ -242,7 +243,7 @@ void SelectMenuController::GetCountPlayGame() {
     auto& store = engine::KeyValueStore::Main();
     if (store.HasKey(kStartMiniGames)) View->count = store.GetInt(kStartMiniGames);
     _analyticService->SendEventSafe(AnalyticConstants::StartMiniGame(View->count));
-    View->count = View->count + 1;
+    View->count = engine::IncrementSaturated(View->count);
     store.SetInt(kStartMiniGames, View->count);
     store.Save();
 }

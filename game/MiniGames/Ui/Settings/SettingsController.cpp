@@ -1,6 +1,7 @@
 #include "MiniGames/Ui/Settings/SettingsController.h"
 
 #include "Core/ParentsMath/SignalOpenParentsMathWindow.h"
+#include "MiniGames/Ui/Windows/EWindow.h"
 #include "Tessel/Signals/SignalExtensions.h"
 #include "Tools/Analytic/AnalyticConstants.h"
 #include "engine/core/Log.h"
@@ -54,16 +55,31 @@ engine::Sequence SettingsController::ScaleButtons(float to, engine::Ease ease) {
     return s;
 }
 
-void SettingsController::OnShow() { ScaleButtons(1.0f, engine::Ease::OutBack); }
+void SettingsController::SetButtonsInteractable(bool interactable) {
+    for (auto* b : {View->btnClose, View->btnPrivacyPolicy, View->btnTermsOfUse}) b->interactable = interactable;
+}
+
+void SettingsController::OnShow() {
+    _isClosing = false;
+    SetButtonsInteractable(true);
+    ScaleButtons(1.0f, engine::Ease::OutBack);
+}
 
 void SettingsController::HandlerCloseClick() {
+    if (_isClosing) return;
+    // From here the window is on its way out: a link pressed during the shrink would open the
+    // gate over it, and the close that follows must still close this window, not the gate.
+    _isClosing = true;
+    SetButtonsInteractable(false);
     if (_soundService) _soundService->BtnEffectPlay(Tools::Sounds::GameSounds::BtnClick, false, 1.0f);
     ScaleButtons(0.0f, engine::Ease::InBack).AppendInterval(kAnimationDelay).OnComplete([this] {
-        Tessel::SignalExtensions::BackWindow(*_signalBus, EWindowLayer::Project);
+        Tessel::SignalExtensions::BackWindow(*_signalBus, EWindowLayer::Project,
+                                             std::string(Windows::EWindowName(Windows::EWindow::Settings)));
     });
 }
 
 void SettingsController::HandlerLinkClick(const Tools::Analytic::EventMessage& event, size_t link) {
+    if (_isClosing) return;
     if (_soundService) _soundService->BtnEffectPlay(Tools::Sounds::GameSounds::BtnClick, false, 1.0f);
     auto analytics = _analyticService;
     auto links = _settingsProjectURL;

@@ -1,6 +1,7 @@
 #pragma once
 // The settings window: its buttons pop in when it shows and shrink away before it closes;
 // each link asks the parents' gate first and opens in the system browser only on a pass.
+// Once the close is pressed the window takes no more presses, and its close names itself.
 #include <memory>
 
 #include "Core/ISettingsProjectURL.h"
@@ -41,6 +42,7 @@ private:
     void HandlerCloseClick();
     void HandlerLinkClick(const Tools::Analytic::EventMessage& event, size_t link);
     engine::Sequence ScaleButtons(float to, engine::Ease ease);
+    void SetButtonsInteractable(bool interactable);
 
     std::shared_ptr<engine::di::SignalBus> _signalBus;
     std::shared_ptr<Core::ISettingsProjectURL> _settingsProjectURL;
@@ -48,6 +50,7 @@ private:
     std::shared_ptr<Tools::Sounds::ISoundService> _soundService;
     engine::SubscriptionSet _subscriptions;
     engine::Sequence _buttonsAnimation;
+    bool _isClosing = false;  // the close was pressed: no more presses until the next show
 };
 
 }  // namespace MiniGames::Ui::Settings

@@ -2,6 +2,7 @@
 
 #include "Tools/Analytic/AnalyticConstants.h"
 #include "engine/core/Log.h"
+#include "engine/core/Math.h"
 #include "engine/reactive/FrameStreams.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/storage/KeyValueStore.h"
@@ -55,7 +56,7 @@ void SplashManager::OnSplashFinished() {
     store.SetInt(kStartMenuSelect, 0);
     store.Save();
 
-    int count = store.HasKey(kStartupCount) ? store.GetInt(kStartupCount) + 1 : 1;
+    int count = store.HasKey(kStartupCount) ? engine::IncrementSaturated(store.GetInt(kStartupCount)) : 1;
     store.SetInt(kStartupCount, count);
     store.Save();
 
