@@ -6,6 +6,7 @@
 #include "MiniGames/Coctail/FruitNinja/IngredientSpawner.h"
 #include "MiniGames/Coctail/FruitNinja/Knife.h"
 #include "MiniGames/Coctail/FruitNinja/KnifeTrail.h"
+#include "MiniGames/Coctail/GetNameSkinCoctail.h"
 #include "MiniGames/Coctail/IngredientFruit/IngredientFruitBase.h"
 #include "engine/scene/ComponentRegistry.h"
 
@@ -19,6 +20,7 @@ void RegisterCocktailComponents() {
     engine::ComponentRegistry::Register("IngredientSpawner", IngredientSpawner::FromJson);
     engine::ComponentRegistry::Register("Knife", Knife::FromJson);
     engine::ComponentRegistry::Register("KnifeTrail", KnifeTrail::FromJson);
+    engine::ComponentRegistry::Register("GetNameSkinCoctail", GetNameSkinCoctail::FromJson);
 }
 
 }  // namespace MiniGames::Coctail

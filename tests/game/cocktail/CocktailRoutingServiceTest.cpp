@@ -94,8 +94,8 @@ TEST(CocktailRouting, EveryFruitOpensItsOwnMiniGameAsTheFirstAndAsTheSecondFruit
         std::vector<std::string> second(asSecond.requests.begin() + 3, asSecond.requests.end());
         std::vector<std::string> expected{"back", "open " + WindowOf(row.fruit),
                                           "open MiniGames::Ui::Windows::GeneralSceneWindow"};
-        // The pear never visits the preparation window: it leaves the stack as well.
-        if (row.fruit == IngredientFruit::Pear) expected.insert(expected.begin(), "back");
+        // The same for a pear, which needs no preparing: one back, so that the mini-game
+        // under the preparation window is not shown again.
         EXPECT_EQ(second, expected);
         EXPECT_EQ(asSecond.routing.IsSecondNameSkin().Value(), std::string("2/") + row.skin);
         EXPECT_EQ(asSecond.routing.PrepareFruit().Value(), "prepare.fruit.2");

@@ -91,7 +91,8 @@ struct NoRateUs : Tools::RateUs::IRateUsService {
 
 class PizzaWorld : public testsupport::TouchWorld {
 public:
-    PizzaWorld() : TouchWorld(1920, 1080) {
+    // Another game scene ("Cocktail") composes the same way.
+    explicit PizzaWorld(const std::string& scene = "Pizza") : TouchWorld(1920, 1080) {
         carryLift = 14;
         engine::AppServices::SetDataDirectory(data.Path());
         engine::KeyValueStore::ResetMain();
@@ -111,7 +112,7 @@ public:
         project.AddInstaller(std::make_shared<Tessel::TesselInstaller>(Tessel::EWindowLayer::Project));
         project.Start();
         Installers::RegisterGameScenes();
-        engine::SceneManager::LoadScene("Pizza");
+        engine::SceneManager::LoadScene(scene);
         Frame();
     }
     ~PizzaWorld() override {

@@ -1,5 +1,5 @@
 #pragma once
-// The Cocktail scene's services and windows. Its cooking steps join here as they are written.
+// The Cocktail scene's services (the chosen fruits and the drink) and its shared windows.
 #include "engine/di/Installer.h"
 
 namespace Installers::MiniGames::Coctail {

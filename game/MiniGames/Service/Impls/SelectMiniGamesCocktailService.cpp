@@ -56,16 +56,9 @@ void SelectMiniGamesCocktailService::CheckFirstGame(ISelectFruitService& selectF
 void SelectMiniGamesCocktailService::CheckSecondGame(ISelectFruitService& selectFruitService, FruitNinjaView* view) {
     if (!_isFirstGameComplete.Value() || !_isClearSecondFruit.Value() || _isSecondRouted) return;
     auto route = RouteOf(selectFruitService.FruitSecond().Value());
-    if (route && route->fruit == ::MiniGames::Coctail::IngredientFruit::Pear) {
-        if (isPear) return;
-        isPear = true;
-        _isSecondRouted = true;
-        _greenColor.Set(_greenColor.Value() + 1);
-        _isSecondNameSkin.Set("2/pear");
-        // The preparation window leaves the stack too: the pear never needed it.
-        SignalExtensions::BackWindow(*_signalBus, EWindowLayer::Local);
-        AddIngredientFruit(view, route->slicingIndex);
-    } else if (route) {
+    if (route) {
+        // A pear (no preparing) goes on like any other second fruit: one back signal, so the
+        // first mini-game under the preparation window is not shown again.
         _isSecondRouted = true;
         Route(*route, false, view);
     }
@@ -116,7 +109,10 @@ void SelectMiniGamesCocktailService::CheckSkinNameWater() {
 }
 
 bool SelectMiniGamesCocktailService::BeginMiniGame(ECocktailMiniGame game) {
-    if (_pendingGame != game) return false;
+    if (_pendingGame != game) {
+        engine::Log::Warning(kReporter, std::string(WindowOf(game)) + " was shown with no fruit routed to it");
+        return false;
+    }
     _pendingGame.reset();
     ++_begun[int(game)];
     return true;

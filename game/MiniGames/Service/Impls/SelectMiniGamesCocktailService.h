@@ -75,7 +75,6 @@ private:
     engine::ObservableValue<std::string> _tubulesName;
     engine::ObservableValue<std::string> _additionName;
     engine::ObservableValue<std::string> _prepareFruit;
-    bool isPear = false;
     // Each fruit is routed once: a second check while its mini-game runs would open it again.
     bool _isFirstRouted = false;
     bool _isSecondRouted = false;

@@ -1,0 +1,192 @@
+#include "MiniGames/Ui/MiniGames/Coctail/SecondWatermelon/SecondWindowWatermelonController.h"
+
+#include <stdexcept>
+
+#include "MiniGames/Ui/MiniGames/Coctail/CocktailHint.h"
+#include "MiniGames/Ui/Windows/GeneralSceneWindow.h"
+#include "Tessel/Signals/SignalExtensions.h"
+#include "Tools/Analytic/AnalyticConstants.h"
+#include "engine/animation/Animator.h"
+#include "engine/input/PointerEvents.h"
+#include "engine/motion/Tweens.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Contact2D.h"
+#include "engine/reactive/UiStreams.h"
+#include "engine/scene/Node.h"
+#include "engine/skeleton/SkeletonGraphic.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+
+namespace MiniGames::Ui::MiniGames::Coctail {
+
+using ::MiniGames::Coctail::ECocktailMiniGame;
+using Tessel::EWindowLayer;
+using Tessel::SignalExtensions;
+using Tools::Analytic::AnalyticConstants;
+using Tools::Sounds::GameSounds;
+
+SecondWindowWatermelonController::SecondWindowWatermelonController(
+    std::shared_ptr<SecondWindowWatermelonView> view, std::shared_ptr<engine::di::SignalBus> signalBus,
+    std::shared_ptr<::MiniGames::Service::ISelectMiniGamesCocktailService> selectMiniGamesCocktailService,
+    std::shared_ptr<Tools::Analytic::IAnalyticService> analyticService,
+    std::shared_ptr<Tools::Sounds::ISoundService> soundService)
+    : UiController(std::move(view)),
+      _signalBus(std::move(signalBus)),
+      _selectMiniGamesCocktailService(std::move(selectMiniGamesCocktailService)),
+      _analyticService(std::move(analyticService)),
+      _soundService(std::move(soundService)) {}
+
+void SecondWindowWatermelonController::Initialize() {
+    View->SettingsScaleFactor();
+    engine::Node& spoon = View->Spoon()->GetNode();
+    _disposable += engine::OnBeginDragAsObservable(spoon).Subscribe([this] { BeginDrag(); });
+    _disposable += engine::OnDragAsObservable(spoon).Subscribe([this](const engine::PointerEventData& e) { OnDrag(e); });
+    _disposable += engine::OnEndDragAsObservable(spoon).Subscribe([this] { EndDrag(); });
+    auto* collider = spoon.GetComponent<engine::Collider2D>();
+    if (!collider) throw std::runtime_error("[SecondWindowWatermelonController] the spoon has no collider");
+    int enter = collider->OnTriggerEnter([this](const engine::Contact2D& c) { TriggerEnter(c); });
+    int exit = collider->OnTriggerExit([this](const engine::Contact2D&) { View->isAction = false; });
+    engine::NodeWeak weak = spoon.SharedFromThis();
+    _disposable += engine::Subscription([weak, enter, exit] {
+        if (auto n = weak.lock())
+            if (auto* c = n->GetComponent<engine::Collider2D>()) {
+                c->RemoveListener(enter);
+                c->RemoveListener(exit);
+            }
+    });
+    _disposable += engine::OnClickAsObservable(*View->BtnTutorial()).Subscribe([this] { HandlerClickTutorialBtn(); });
+    _disposable +=
+        engine::OnClickAsObservable(*View->BtnTutorialClose()).Subscribe([this] { HandlerClickTutorialCloseBtn(); });
+}
+
+void SecondWindowWatermelonController::Dispose() { _disposable.Clear(); }
+
+void SecondWindowWatermelonController::OnShow() {
+    View->DestroyKnife();
+    _selectMiniGamesCocktailService->BeginMiniGame(ECocktailMiniGame::MelonBalls);
+}
+
+void SecondWindowWatermelonController::SetSpoonCollider(bool on) {
+    if (auto* c = View->Spoon()->GetNode().GetComponent<engine::Collider2D>()) c->SetEnabled(on);
+}
+
+void SecondWindowWatermelonController::BeginDrag() {
+    _soundService->BtnEffectPlay(GameSounds::BtnClick, false, 1.0f);
+    View->Spoon()->raycastTarget = false;
+    engine::Node& spoon = View->Spoon()->GetNode();
+    if (auto* sway = spoon.GetComponent<engine::Animator>()) sway->SetEnabled(false);
+    spoon.localScale = {1, 1, 1};
+    View->startPos = spoon.WorldPosition();
+}
+
+void SecondWindowWatermelonController::OnDrag(const engine::PointerEventData& data) {
+    if (View->isCheckAnim) return;
+    engine::Node& spoon = View->Spoon()->GetNode();
+    spoon.anchoredPosition = spoon.anchoredPosition + data.delta / View->scaleFactor;
+}
+
+void SecondWindowWatermelonController::EndDrag() {
+    if (View->isCheckAnim) return;
+    engine::Node& spoon = View->Spoon()->GetNode();
+    engine::Tweens::Move(spoon, View->startPos, kMoveSeconds).SetEase(engine::Ease::Linear).OnComplete([this] {
+        View->Spoon()->raycastTarget = true;
+    });
+}
+
+void SecondWindowWatermelonController::TriggerEnter(const engine::Contact2D& contact) {
+    View->isAction = true;
+    if (View->isCheckAnim) return;
+    if (!View->isWatermelon && contact.otherName == "Watermelon") {
+        Scoop();
+        return;
+    }
+    if (View->isWatermelon && contact.otherName == "Bowl") Drop();
+}
+
+void SecondWindowWatermelonController::SendBall(const std::string& option) {
+    _analyticService->SendEventSafe(AnalyticConstants::ActionThreeOption(
+        CocktailHint::kNameGame, _selectMiniGamesCocktailService->PrepareFruit().Value(), "watermelon", option));
+}
+
+void SecondWindowWatermelonController::Scoop() {
+    View->isCheckAnim = true;
+    SetSpoonCollider(false);
+    engine::Node& spoon = View->Spoon()->GetNode();
+    engine::Tweens::Kill(spoon);
+    engine::Tweens::MoveAnchored(spoon, kScoopAt, kMoveSeconds).OnComplete([this] {
+        engine::Node& s = View->Spoon()->GetNode();
+        s.SetActive(false);
+        engine::SkeletonGraphic* melon = View->WatermelonSkeleton();
+        auto scoop = melon->PlayAnimation(View->countWatermelon, false);
+        if (!scoop) return;
+        scoop->onComplete = [this, melon] {
+            View->countTakeBall += 1;
+            SendBall("take.ball." + std::to_string(View->countTakeBall));
+            View->countTutorial += 1;
+            View->countWatermelon += 1;
+            melon->PlayAnimation(View->countWatermelon, true);
+            View->countWatermelon += 1;
+            View->isWatermelon = true;
+            View->Spoon()->raycastTarget = true;
+            View->Spoon()->GetNode().SetActive(true);
+            View->Watermelon()->SetActive(true);
+            View->isCheckAnim = false;
+            SetSpoonCollider(true);
+        };
+    });
+}
+
+void SecondWindowWatermelonController::Drop() {
+    View->isCheckAnim = true;
+    View->Spoon()->raycastTarget = false;
+    SetSpoonCollider(false);
+    engine::Node& spoon = View->Spoon()->GetNode();
+    engine::Tweens::Kill(spoon);
+    engine::Tweens::MoveAnchored(spoon, kDropAt, kMoveSeconds).OnComplete([this] {
+        View->Spoon()->GetNode().SetActive(false);
+        View->Watermelon()->SetActive(false);
+        engine::SkeletonGraphic* bowl = View->WatermelonBowlSkeleton();
+        auto drop = bowl->PlayAnimation(View->countWatermelonBowl, false);
+        if (!drop) return;
+        drop->onComplete = [this, bowl] {
+            View->countWatermelonBowl += 1;
+            View->countTutorial -= 1;
+            View->countPutBall += 1;
+            SendBall("put.ball.on.dish." + std::to_string(View->countPutBall));
+            bowl->PlayAnimation(View->countWatermelonBowl, true);
+            View->isWatermelon = false;
+            View->countWatermelonBowl += 1;
+            View->Spoon()->GetNode().SetActive(true);
+            View->isCheckAnim = false;
+            View->Spoon()->raycastTarget = true;
+            SetSpoonCollider(true);
+            if (View->countWatermelonBowl <= 5 || _ended) return;
+            // Three balls: the spoon stays usable, but nothing more happens.
+            _ended = true;
+            auto& routing = *_selectMiniGamesCocktailService;
+            if (routing.IsFirstGameComplete().Value())
+                routing.CompleteSecondGame(true);
+            else
+                routing.CompleteFirstGame(true);
+            if (routing.IsSecondGameComplete().Value()) {
+                SignalExtensions::OpenWindow(*_signalBus, std::string("MixerCocktail"), EWindowLayer::Local);
+            } else {
+                routing.SelectPrepareFruit("prepare.fruit.2");
+                SignalExtensions::BackWindow(*_signalBus, EWindowLayer::Local);
+                SignalExtensions::OpenWindow(*_signalBus, std::string("SecondClearFruitCocktail"), EWindowLayer::Local);
+            }
+            SignalExtensions::OpenWindow<Windows::GeneralSceneWindow>(*_signalBus, EWindowLayer::Local);
+        };
+    });
+}
+
+void SecondWindowWatermelonController::HandlerClickTutorialBtn() {
+    CocktailHint::Open(*_soundService, nullptr, *View->WindowTutorial(), View->Animator(),
+                       View->countTutorial == 0 ? "IsSpoonWatermelon" : "IsSpoonBowl");
+}
+
+void SecondWindowWatermelonController::HandlerClickTutorialCloseBtn() {
+    CocktailHint::Close(*_soundService, *View->WindowTutorial());
+}
+
+}  // namespace MiniGames::Ui::MiniGames::Coctail

@@ -1,0 +1,28 @@
+#include "MiniGames/Ui/MiniGames/Coctail/SecondWatermelon/SecondWindowWatermelonView.h"
+
+#include "MiniGames/Ui/MiniGames/Coctail/CocktailFruitViews.h"
+#include "engine/animation/Animator.h"
+#include "engine/skeleton/SkeletonGraphic.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+
+namespace MiniGames::Ui::MiniGames::Coctail {
+
+void SecondWindowWatermelonView::SettingsScaleFactor() { scaleFactor = engine::Canvas::Main().ScaleFactor(); }
+void SecondWindowWatermelonView::DestroyKnife() { CocktailFruitViews::DestroyKnife(); }
+
+void SecondWindowWatermelonView::BindElements() {
+    watermelonSkeleton = Require<engine::SkeletonGraphic>("watermelonSkeleton");
+    watermelonBowlSkeleton = Require<engine::SkeletonGraphic>("watermelonBowlSkeleton");
+    RequireNode("Watermelon");
+    RequireNode("Bowl");
+    spoon = Require<engine::Image>("spoon");
+    watermelon = &RequireNode("watermelon");
+    btnTutorial = Require<engine::Button>("btnTutorial");
+    btnTutorialClose = Require<engine::Button>("btnTutorialClose");
+    windowTutorial = &RequireNode("windowTutorial");
+    animator = Require<engine::Animator>("animator");
+}
+
+}  // namespace MiniGames::Ui::MiniGames::Coctail
