@@ -1,8 +1,10 @@
 #include "Installers/GameComponents.h"
 
 #include "Glossbind/Installers/LocalizationComponents.h"
+#include "MiniGames/Burger/IngredientBurgerView.h"
 #include "MiniGames/Coctail/CocktailComponents.h"
 #include "MiniGames/General/ProgressBar/StarItemView.h"
+#include "MiniGames/Hotdog/IngredientHotdogView.h"
 #include "Tools/CrossPromo/CrossPromoAdapter.h"
 #include "engine/scene/ComponentRegistry.h"
 
@@ -12,6 +14,8 @@ void RegisterGameComponents() {
     engine::RegisterEngineComponents();
     Glossbind::LocalizationComponents::Register();
     MiniGames::General::StarItemView::Register();
+    MiniGames::Burger::IngredientBurgerView::Register();
+    MiniGames::Hotdog::IngredientHotdogView::Register();
     Tools::CrossPromo::RegisterCrossPromoComponents();
     MiniGames::Coctail::RegisterCocktailComponents();
 }

@@ -1,8 +1,9 @@
 #pragma once
 // A placed topping piece that a quick double tap removes: two presses less than `clickDelay`
-// apart destroy the piece. A slower second press never starts a new pair (see OnClick).
+// apart destroy the piece (the rule of General::DoubleTap).
 #include <memory>
 
+#include "MiniGames/General/Taps/DoubleTap.h"
 #include "engine/reactive/Subscription.h"
 #include "engine/scene/Component.h"
 
@@ -10,9 +11,7 @@ namespace MiniGames::Pizza {
 
 class DestroyObj : public engine::Component {
 public:
-    float clicked = 0;
-    float clickTime = 0;
-    float clickDelay = 0.5f;
+    General::DoubleTap taps;
 
     void OnAttach() override;
     void OnDestroy() override { Dispose(); }

@@ -15,6 +15,7 @@
 #include "MiniGames/Ui/MiniGames/Pizza/PizzaThird/PizzaThirdWindowController.h"
 #include "MiniGames/Ui/MiniGames/Pizza/PizzaThird/PizzaThirdWindowView.h"
 #include "PizzaWorld.h"
+#include "support/TemplateSprites.h"
 #include "engine/animation/Animator.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/resources/Resources.h"
@@ -30,23 +31,6 @@ using namespace MiniGames::Ui::MiniGames::Pizza;
 
 const char* const kTemplates[] = {"PizzaSecond", "PizzaThird", "PizzaFourth", "BakerPizza", "FinishPizza"};
 
-void CollectSprites(const nlohmann::json& j, std::set<std::string>& out) {
-    if (j.is_object()) {
-        for (auto& [key, value] : j.items()) {
-            if (key == "sprite" && value.is_string() && !value.get<std::string>().empty()) out.insert(value);
-            if (key == "skeleton" && value.is_string()) {
-                auto data = engine::SkeletonData::Load(value.get<std::string>());
-                for (auto& skin : data->skins)
-                    for (auto& slot : skin.slots)
-                        for (auto& [name, attachment] : slot) out.insert(attachment.sprite);
-            }
-            CollectSprites(value, out);
-        }
-    } else if (j.is_array()) {
-        for (auto& v : j) CollectSprites(v, out);
-    }
-}
-
 std::vector<std::string> EventsOf(const engine::SkeletonGraphic& s, int entry) {
     if (entry >= int(s.animationNames.size())) return {"<no entry>"};
     const auto* a = s.Data()->FindAnimation(s.animationNames[size_t(entry)]);
@@ -59,7 +43,7 @@ std::vector<std::string> EventsOf(const engine::SkeletonGraphic& s, int entry) {
 TEST(PizzaContent, EverySpriteOfEveryStepExists) {
     for (const char* name : kTemplates) {
         std::set<std::string> sprites;
-        CollectSprites(engine::Resources::ReadJson(std::string("templates/") + name + ".json"), sprites);
+        testsupport::CollectSprites(engine::Resources::ReadJson(std::string("templates/") + name + ".json"), sprites);
         EXPECT_GT(sprites.size(), 5u) << name;
         for (auto& s : sprites) EXPECT_FALSE(engine::Resources::SpritePath(s).empty()) << name << ": " << s;
     }

@@ -47,18 +47,18 @@ struct RecordingAnalytics : Tools::Analytic::IAnalyticService {
     std::vector<Tools::Analytic::EventMessage> events;
     void SendEventSafe(const Tools::Analytic::EventMessage& e) override { events.push_back(e); }
     // The pizza's step events, without the game name: "use.rolling.pin.1", "choose.sauce.red".
-    std::vector<std::string> Steps() const {
+    std::vector<std::string> Steps(const std::string& game = "start.game.pizza") const {
         std::vector<std::string> out;
         for (auto& e : events) {
-            if (e.size() < 3 || e[1] != "start.game.pizza") continue;
+            if (e.size() < 3 || e[1] != game) continue;
             std::string line;
             for (size_t i = 2; i < e.size(); ++i) line += (i > 2 ? "." : "") + e[i];
             out.push_back(line);
         }
         return out;
     }
-    int Count(const std::string& step) const {
-        auto s = Steps();
+    int Count(const std::string& step, const std::string& game = "start.game.pizza") const {
+        auto s = Steps(game);
         return int(std::count(s.begin(), s.end(), step));
     }
 };
@@ -91,7 +91,7 @@ struct NoRateUs : Tools::RateUs::IRateUsService {
 
 class PizzaWorld : public testsupport::TouchWorld {
 public:
-    // Another game scene ("Cocktail") composes the same way.
+    // Any game scene can be composed the same way ("Burger", "HotDog", "Cake", "Cocktail").
     explicit PizzaWorld(const std::string& scene = "Pizza") : TouchWorld(1920, 1080) {
         carryLift = 14;
         engine::AppServices::SetDataDirectory(data.Path());

@@ -1,0 +1,33 @@
+#include "MiniGames/Ui/MiniGames/Burger/BurgerFryingStepsBinding.h"
+
+#include "MiniGames/Ui/Windows/BurgerFiveWindow.h"
+#include "MiniGames/Ui/Windows/BurgerSixWindow.h"
+#include "Tessel/UiBindExtensions.h"
+
+namespace MiniGames::Ui::MiniGames::Burger {
+
+using engine::di::Container;
+using engine::di::SignalBus;
+using Tessel::UiBindExtensions;
+using Tessel::ViewTemplate;
+using Tools::Analytic::IAnalyticService;
+using Tools::Sounds::ISoundService;
+
+void BindBurgerFryingSteps(Container& container, engine::Node* canvas) {
+    container.BindInterfacesAndSelfTo<Windows::BurgerFiveWindow>().AsSingle();
+    container.BindInterfacesAndSelfTo<Windows::BurgerSixWindow>().AsSingle();
+    UiBindExtensions::BindUiView<FiveBurgerController, FiveBurgerView>(
+        container, ViewTemplate::Named("BurgerFive"), canvas, [](Container& c) {
+            return std::make_shared<FiveBurgerController>(c.Resolve<FiveBurgerView>(), c.Resolve<SignalBus>(),
+                                                          c.Resolve<Systems::IBurgerIngredientSystem>(),
+                                                          c.Resolve<IAnalyticService>(), c.Resolve<ISoundService>());
+        });
+    UiBindExtensions::BindUiView<SixBurgerController, SixBurgerView>(
+        container, ViewTemplate::Named("BurgerSix"), canvas, [](Container& c) {
+            return std::make_shared<SixBurgerController>(
+                c.Resolve<SixBurgerView>(), c.Resolve<SignalBus>(), c.Resolve<Systems::IBurgerIngredientSystem>(),
+                SixBurgerController::FinishPoint{}, c.Resolve<IAnalyticService>(), c.Resolve<ISoundService>());
+        });
+}
+
+}  // namespace MiniGames::Ui::MiniGames::Burger

@@ -1,0 +1,32 @@
+#include "MiniGames/Ui/MiniGames/Hotdog/HotdogFryingStepsBinding.h"
+
+#include "MiniGames/Ui/Windows/HotdogFiveWindow.h"
+#include "MiniGames/Ui/Windows/HotdogSixWindow.h"
+#include "Tessel/UiBindExtensions.h"
+
+namespace MiniGames::Ui::MiniGames::Hotdog {
+
+using engine::di::Container;
+using engine::di::SignalBus;
+using Tessel::UiBindExtensions;
+using Tessel::ViewTemplate;
+using Tools::Analytic::IAnalyticService;
+using Tools::Sounds::ISoundService;
+
+void BindHotdogFryingSteps(Container& container, engine::Node* canvas) {
+    container.BindInterfacesAndSelfTo<Windows::HotdogFiveWindow>().AsSingle();
+    container.BindInterfacesAndSelfTo<Windows::HotdogSixWindow>().AsSingle();
+    UiBindExtensions::BindUiView<HotdogFiveWindowController, HotdogFiveWindowView>(
+        container, ViewTemplate::Named("HotdogFive"), canvas, [](Container& c) {
+            return std::make_shared<HotdogFiveWindowController>(c.Resolve<HotdogFiveWindowView>(), c.Resolve<SignalBus>(),
+                                                                c.Resolve<IAnalyticService>(), c.Resolve<ISoundService>());
+        });
+    UiBindExtensions::BindUiView<HotdogSixWindowController, HotdogSixWindowView>(
+        container, ViewTemplate::Named("HotdogSix"), canvas, [](Container& c) {
+            return std::make_shared<HotdogSixWindowController>(c.Resolve<HotdogSixWindowView>(), c.Resolve<SignalBus>(),
+                                                               HotdogSixWindowController::FinishPoint{},
+                                                               c.Resolve<IAnalyticService>(), c.Resolve<ISoundService>());
+        });
+}
+
+}  // namespace MiniGames::Ui::MiniGames::Hotdog
