@@ -38,11 +38,12 @@ T* Part(const engine::Node& root, const char* name) {
     if (!c) throw std::runtime_error("[FryingPan] " + root.Name() + " has no frying part '" + name + "'");
     return c;
 }
-Gestures::CarryConfig CarryOf(engine::Image& holder, const FryingParts& parts) {
+Gestures::CarryConfig CarryOf(engine::Image& holder, const FryingParts& parts, std::function<void()> pickedUp) {
     Gestures::CarryConfig config;
     config.element = &holder;
     config.home = parts.home;
     config.scaleFactor = parts.scaleFactor;
+    config.pickedUp = std::move(pickedUp);
     return config;
 }
 }  // namespace
@@ -71,7 +72,7 @@ FryingPan::FryingPan(FryingParts parts, FryingConfig config, FryingHooks hooks,
       _hooks(std::move(hooks)),
       _analyticService(std::move(analyticService)),
       _soundService(std::move(soundService)),
-      _carry(CarryOf(Check(parts.holder, "holder"), parts)),
+      _carry(CarryOf(Check(parts.holder, "holder"), parts, [this] { Click(); })),
       _panDrop(parts.holder->GetNode(), {"Pan"}),
       _plateDrop(parts.holder->GetNode(), {"Plate"}) {
     if (!_parts.food || !_parts.pan || !_parts.panButton || !_parts.panZone || !_parts.stove || !_parts.knob ||
@@ -99,7 +100,6 @@ engine::Subscription FryingPan::WireHolder() {
     *set += _panDrop.Wire({});
     *set += _plateDrop.Wire({});
     Gestures::CarryHooks hooks;
-    hooks.pickedUp = [this] { Click(); };
     hooks.goesHome = [this] { return !OverItsTarget(); };
     hooks.released = [this] { Drop(); };
     *set += _carry.Wire(std::move(hooks));
