@@ -1,7 +1,8 @@
 // Whole process: from spawning `littledishes --headless` to its "[App] First frame presented"
 // line on standard error. The game is found through $LD_BINARY or next to the bench folder.
-// Runs use their own data directory: cold runs empty its raster cache first, warm runs start
-// after one run has filled it.
+// Runs use their own data directory: cold runs empty it first (no store, no raster cache),
+// warm runs start after one run has filled it. The reference, spawned the same way in the
+// same run, is a bare SDL2 program showing one frame (bench/reference).
 #include <benchmark/benchmark.h>
 
 #include <spawn.h>
@@ -24,6 +25,12 @@ std::string GameBinary() {
     std::error_code ec;
     auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
     return (exe.parent_path().parent_path() / "littledishes").string();
+}
+
+std::string ReferenceBinary() {
+    std::error_code ec;
+    auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    return (exe.parent_path() / "minimal_sdl_first_frame").string();
 }
 
 // Seconds until the line appears; negative on failure.
@@ -92,7 +99,10 @@ void Measure(benchmark::State& state, bool warm) {
     if (warm && !std::filesystem::exists(std::filesystem::path(DataDir()) / "RasterCache", ec))
         SpawnUntilFirstFrame(binary, DataDir());  // fills the cache; not timed
     for (auto _ : state) {
-        if (!warm) std::filesystem::remove_all(std::filesystem::path(DataDir()) / "RasterCache", ec);
+        if (!warm) {
+            std::filesystem::remove_all(DataDir(), ec);
+            std::filesystem::create_directories(DataDir(), ec);
+        }
         double s = SpawnUntilFirstFrame(binary, DataDir());
         if (s < 0) {
             state.SkipWithError(("could not run " + binary).c_str());
@@ -105,6 +115,18 @@ void Measure(benchmark::State& state, bool warm) {
 void BM_StartupToFirstFrame_Cold(benchmark::State& state) { Measure(state, false); }
 void BM_StartupToFirstFrame_Warm(benchmark::State& state) { Measure(state, true); }
 
+void BM_MinimalSdlProgram_FirstFrame(benchmark::State& state) {
+    std::string binary = ReferenceBinary();
+    for (auto _ : state) {
+        double s = SpawnUntilFirstFrame(binary, DataDir());
+        if (s < 0) {
+            state.SkipWithError(("could not run " + binary).c_str());
+            return;
+        }
+        state.SetIterationTime(s);
+    }
+}
+
 }  // namespace
 
 BENCHMARK(BM_StartupToFirstFrame_Cold)
@@ -114,6 +136,13 @@ BENCHMARK(BM_StartupToFirstFrame_Cold)
     ->Repetitions(21)
     ->ReportAggregatesOnly(true);
 BENCHMARK(BM_StartupToFirstFrame_Warm)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(21)
+    ->ReportAggregatesOnly(true);
+
+BENCHMARK(BM_MinimalSdlProgram_FirstFrame)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1)

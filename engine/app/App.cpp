@@ -4,17 +4,22 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <exception>
+#include <string>
 
 #include "engine/app/FingerIds.h"
+#include "engine/app/FrameStats.h"
 #include "engine/app/ScriptSession.h"
 #include "engine/core/FrameHooks.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/platform/UsableCpus.h"
 #include "engine/input/Input.h"
 #include "engine/render/SdlRenderContext.h"
+#include "engine/render/SpriteCache.h"
 #include "engine/resources/AssetError.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/SceneManager.h"
@@ -50,8 +55,11 @@ struct App::Impl {
     float fixedAccumulator = 0;
     Uint64 lastCounter = 0;
     float frameDuration = kHeadlessFrame;
+    bool measureFrames = false;  // LD_FRAME_STATS=1
+    FrameStats frameStats;
 
     ~Impl() {
+        if (!frameStats.Empty()) Log::Info("App", frameStats.Summary());
         context.reset();
         if (renderer) SDL_DestroyRenderer(renderer);
         if (window) SDL_DestroyWindow(window);
@@ -67,11 +75,17 @@ struct App::Impl {
     void Frame();
     void PollEvents();
     void Render();
+    // Render, then again while sprites it asked for become ready: a screenshot shows every
+    // picture at its size; the first frame shows every picture, large ones perhaps at a
+    // quarter size for a few frames.
+    void RenderComplete();
+    void RenderFirst();
     Vec2 MouseToScreen(int x, int y) const;
     void UpdateScreenSize();
 };
 
 int App::Impl::Open() {
+    if (const char* stats = std::getenv("LD_FRAME_STATS")) measureFrames = std::string(stats) == "1";
     if (options.headless) {
         // Environment rather than hints: the audio module opens its device on its own.
         setenv("SDL_VIDEODRIVER", "offscreen", 1);
@@ -161,6 +175,10 @@ int App::Impl::Open() {
     Canvas::SetMain(canvas.get());
     UpdateScreenSize();
     context = std::make_unique<SdlRenderContext>(renderer, *canvas);
+    // A screen drawn for the first time must not freeze on its art: SVGs are rasterized on
+    // background threads and drawn once ready. LD_SYNC_RASTER=1 rasterizes in the frame instead.
+    if (const char* sync = std::getenv("LD_SYNC_RASTER"); !(sync && std::string(sync) == "1"))
+        context->Sprites().RasterizeInBackground(std::clamp(UsableCpus() - 1, 1, 3));
     Time::Reset();
     lastCounter = SDL_GetPerformanceCounter();
     return ExitStatus::Ok;
@@ -226,6 +244,16 @@ void App::Impl::PollEvents() {
     }
 }
 
+void App::Impl::RenderComplete() {
+    Render();
+    for (int i = 0; i < 4 && context->Sprites().WaitForPending(); ++i) Render();
+}
+
+void App::Impl::RenderFirst() {
+    Render();
+    for (int i = 0; i < 4 && context->Sprites().WaitForBlanks(); ++i) Render();
+}
+
 void App::Impl::Render() {
     context->groupAlpha = 1;
     context->BeginFrame(kClearColor);
@@ -233,6 +261,8 @@ void App::Impl::Render() {
 }
 
 void App::Impl::Frame() {
+    const auto frameStart = std::chrono::steady_clock::now();
+    const bool firstFrame = !firstFramePresented;
     float dt = kHeadlessFrame;
     Uint64 now = SDL_GetPerformanceCounter();
     if (!options.headless) {
@@ -261,8 +291,11 @@ void App::Impl::Frame() {
 
     // Headless runs draw the first frame and the frames a script photographs (SaveScreenshot
     // draws its own): nobody sees the others, and software drawing would dominate a playthrough.
-    if (!options.headless || !firstFramePresented) {
-        Render();
+    if (!options.headless || !firstFramePresented || measureFrames) {
+        if (firstFramePresented)
+            Render();
+        else
+            RenderFirst();
         context->EndFrame();
         SDL_RenderPresent(renderer);
     }
@@ -272,6 +305,8 @@ void App::Impl::Frame() {
         auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - g_processStart);
         Log::Info("App", "First frame presented after " + std::to_string(ms.count()) + " ms");
     }
+    if (measureFrames && !firstFrame)
+        frameStats.Add(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - frameStart).count());
 }
 
 App::App(AppOptions options) : impl_(std::make_unique<Impl>()) { impl_->options = std::move(options); }
@@ -320,7 +355,7 @@ bool App::SaveScreenshot(const std::string& path, std::string& error) {
     }
     // Draw the current state again so the picture is exactly this frame, whatever the
     // backend did with the buffer at present.
-    impl_->Render();
+    impl_->RenderComplete();
     return impl_->context->SaveScreenshot(path, error);
 }
 

@@ -8,14 +8,15 @@
 #include <cmath>
 #include <cstdint>
 #include <map>
+#include <set>
 #include <string>
 
 #include "engine/core/Log.h"
 #include "engine/render/FrameEviction.h"
 #include "engine/render/PremultipliedSurface.h"
-#include "engine/render/RasterDiskCache.h"
 #include "engine/render/SpriteBucket.h"
 #include "engine/render/SpriteInfo.h"
+#include "engine/render/SpriteRasterQueue.h"
 #include "engine/resources/Resources.h"
 
 namespace engine {
@@ -25,30 +26,16 @@ std::atomic<unsigned long long> g_rasterizations{0};
 
 // About a minute at 60 fps: long enough that a screen coming back finds its textures.
 constexpr unsigned long long kEvictAfterFrames = 3600;
-
-// The SDL renderer blends straight alpha; the disk cache keeps premultiplied pixels.
-void UnpremultiplyInPlace(SDL_Surface* surface) {
-    for (int y = 0; y < surface->h; ++y) {
-        auto* row = reinterpret_cast<std::uint32_t*>(static_cast<unsigned char*>(surface->pixels) + size_t(surface->pitch) * size_t(y));
-        for (int x = 0; x < surface->w; ++x) {
-            std::uint32_t p = row[x];
-            std::uint32_t a = p >> 24;
-            if (a == 255) continue;
-            if (a == 0) {
-                row[x] = 0;
-                continue;
-            }
-            auto un = [a](std::uint32_t c) { return std::min<std::uint32_t>(255, (c * 255 + a / 2) / a); };
-            row[x] = (a << 24) | (un((p >> 16) & 255) << 16) | (un((p >> 8) & 255) << 8) | un(p & 255);
-        }
-    }
-}
+// Rasters at least this large (pixels along the side asked for) come at a quarter size first.
+constexpr int kLowResFirstFrom = 512;
 
 bool EndsWith(const std::string& s, std::string_view tail) {
     return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
 }
 
 }  // namespace
+
+void CountSpriteRasterization() { ++g_rasterizations; }
 
 struct SpriteCache::Impl {
     struct Entry {
@@ -61,6 +48,9 @@ struct SpriteCache::Impl {
     std::map<std::string, bool, std::less<>> broken;  // logged once, never retried
     unsigned long long frame = 0;
     std::string key;  // reused to avoid an allocation per lookup
+    std::unique_ptr<SpriteRasterQueue> queue;  // null: SVGs are rasterized where they are asked for
+    std::set<std::string, std::less<>> pending;  // entry keys pushed and not yet taken
+    std::set<std::string, std::less<>> blanks;   // pending keys a sprite drawn this frame waits for, with no stand-in
 
     void Fail(std::string_view sprite, const std::string& what) {
         auto [it, inserted] = broken.emplace(std::string(sprite), true);
@@ -89,30 +79,60 @@ struct SpriteCache::Impl {
         return tex.texture != nullptr;
     }
 
-    // A raster read back from disk (premultiplied ARGB8888, owned here from now on).
-    bool StoreCached(SDL_Surface* premultiplied, std::string_view sprite, SpriteTexture& tex) {
-        if (storage == CacheStorage::Pixels) {
-            tex.pixels = premultiplied;
-            return true;
+    // An SVG raster made by RasterizeSprite, already in the form `storage` keeps.
+    const SpriteTexture* Keep(SpriteRasterResult& r) {
+        if (!r.surface) {
+            Fail(r.sprite, r.error);
+            return nullptr;
         }
-        UnpremultiplyInPlace(premultiplied);
-        tex.texture = Upload(premultiplied, sprite);
-        return tex.texture != nullptr;
+        Entry e;
+        e.tex.width = r.surface->w;
+        e.tex.height = r.surface->h;
+        if (storage == CacheStorage::Pixels) {
+            e.tex.pixels = r.surface;
+        } else {
+            e.tex.texture = Upload(r.surface, r.sprite);
+            if (!e.tex.texture) return nullptr;
+        }
+        r.surface = nullptr;
+        e.lastUsed = frame;
+        auto [it, inserted] = entries.emplace(r.entryKey, e);
+        if (!inserted) Release(e);  // raced with a synchronous lookup: keep the first
+        return &it->second.tex;
     }
 
-    // Fresh rasterization onto disk for the next run, in the premultiplied form either path reads.
-    void SaveToDisk(const std::string& diskKey, SDL_Surface* fresh, const SpriteTexture& tex) {
-        if (diskKey.empty()) return;
-        if (tex.pixels) {
-            RasterDiskCache::Save(diskKey, tex.pixels);
-            return;
+    // Rasters the background threads finished since the last look become entries.
+    bool Collect() {
+        if (!queue || !queue->HasFinished()) return false;
+        auto results = queue->TakeFinished();
+        for (auto& r : results) {
+            pending.erase(r.entryKey);
+            blanks.erase(r.entryKey);
+            Keep(r);
         }
-        SDL_Surface* copy = SDL_ConvertSurfaceFormat(fresh, SDL_PIXELFORMAT_ARGB8888, 0);
-        if (!copy) return;
-        if (SDL_PremultiplyAlpha(copy->w, copy->h, SDL_PIXELFORMAT_ARGB8888, copy->pixels, copy->pitch,
-                                 SDL_PIXELFORMAT_ARGB8888, copy->pixels, copy->pitch) == 0)
-            RasterDiskCache::Save(diskKey, copy);
-        SDL_FreeSurface(copy);
+        return !results.empty();
+    }
+
+    // Until its raster at this size is ready, a sprite is drawn from another size already
+    // made (the nearest larger, else the largest), or not at all.
+    const SpriteTexture* StandIn(std::string_view sprite, int bucket) {
+        std::string prefix(sprite);
+        prefix += '#';
+        Entry* best = nullptr;
+        int bestBucket = 0;
+        for (auto it = entries.lower_bound(prefix); it != entries.end() && it->first.compare(0, prefix.size(), prefix) == 0; ++it) {
+            const std::string tail = it->first.substr(prefix.size());
+            if (tail.empty() || tail == "png" || !(it->second.tex.texture || it->second.tex.pixels)) continue;
+            int b = std::atoi(tail.c_str());
+            bool better = !best || (bestBucket < bucket ? b > bestBucket : (b >= bucket && b < bestBucket));
+            if (better) {
+                best = &it->second;
+                bestBucket = b;
+            }
+        }
+        if (!best) return nullptr;
+        best->lastUsed = frame;
+        return &best->tex;
     }
 
     void Release(Entry& e) {
@@ -128,7 +148,10 @@ SpriteCache::SpriteCache(SDL_Renderer* renderer, CacheStorage storage) : impl_(s
     impl_->storage = storage;
 }
 
-SpriteCache::~SpriteCache() { Clear(); }
+SpriteCache::~SpriteCache() {
+    Clear();
+    impl_->queue.reset();
+}
 
 const SpriteTexture* SpriteCache::Get(std::string_view sprite, Vec2 drawnPixels) {
     Impl& m = *impl_;
@@ -145,7 +168,7 @@ const SpriteTexture* SpriteCache::Get(std::string_view sprite, Vec2 drawnPixels)
         wide = intrinsic.x >= intrinsic.y;
     }
 
-    std::string path;
+    m.Collect();
     // PNGs have one size; only SVGs are keyed by bucket.
     m.key.assign(sprite);
     m.key += '#';
@@ -155,6 +178,12 @@ const SpriteTexture* SpriteCache::Get(std::string_view sprite, Vec2 drawnPixels)
         it->second.lastUsed = m.frame;
         return &it->second.tex;
     }
+    if (m.pending.count(m.key)) {
+        const SpriteTexture* standIn = m.StandIn(sprite, bucket);
+        if (!standIn) m.blanks.insert(m.key);
+        return standIn;
+    }
+    std::string svgKey = m.key;
     m.key.assign(sprite);
     m.key += "#png";
     if (auto it = m.entries.find(m.key); it != m.entries.end()) {
@@ -162,63 +191,102 @@ const SpriteTexture* SpriteCache::Get(std::string_view sprite, Vec2 drawnPixels)
         return &it->second.tex;
     }
 
-    path = Resources::SpritePath(sprite);
+    std::string path = Resources::SpritePath(sprite);
     if (path.empty()) {
         m.Fail(sprite, "missing (no sprites/" + std::string(sprite) + ".svg or .png)");
         return nullptr;
     }
-    SDL_Surface* surface = nullptr;
-    bool svg = EndsWith(path, ".svg");
-    std::string diskKey;
-    if (svg) {
-        int size = SpriteBucketSize(needed);
-        if (RasterDiskCache::Enabled()) {
-            diskKey = RasterDiskCache::KeyFor(sprite, path, size, wide);
-            if (SDL_Surface* cached = RasterDiskCache::Load(diskKey)) {
-                Impl::Entry e;
-                e.tex.width = cached->w;
-                e.tex.height = cached->h;
-                if (!m.StoreCached(cached, sprite, e.tex)) return nullptr;
-                e.lastUsed = m.frame;
-                auto [it, _] = m.entries.emplace(std::string(sprite) + "#" + std::to_string(bucket), e);
-                return &it->second.tex;
+    if (EndsWith(path, ".svg")) {
+        SpriteRasterRequest request{svgKey, std::string(sprite), path, SpriteBucketSize(needed), wide, m.storage};
+        if (m.queue) {
+            const SpriteTexture* standIn = m.StandIn(sprite, bucket);
+            if (!standIn) {
+                // Nothing to show meanwhile: a large picture first comes at a quarter of its
+                // size (a sixteenth of the work), so a backdrop is never missing for long.
+                int lowBucket = SpriteBucketIndex(needed / 4);
+                std::string lowKey = std::string(sprite) + "#" + std::to_string(lowBucket);
+                if (request.size >= kLowResFirstFrom && !m.pending.count(lowKey) && !m.entries.count(lowKey)) {
+                    SpriteRasterRequest low = request;
+                    low.entryKey = lowKey;
+                    low.size = SpriteBucketSize(needed / 4);
+                    m.pending.insert(lowKey);
+                    m.blanks.insert(lowKey);
+                    m.queue->Push(std::move(low));
+                } else {
+                    m.blanks.insert(request.entryKey);
+                }
             }
+            m.pending.insert(request.entryKey);
+            m.queue->Push(std::move(request));
+            return standIn;
         }
-        SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
-        if (!rw) {
-            m.Fail(sprite, std::string("cannot be opened: ") + SDL_GetError());
-            return nullptr;
-        }
-        surface = IMG_LoadSizedSVG_RW(rw, wide ? size : 0, wide ? 0 : size);
-        SDL_RWclose(rw);
-    } else {
-        surface = IMG_Load(path.c_str());
+        SpriteRasterResult result = RasterizeSprite(request);
+        return m.Keep(result);
     }
+    SDL_Surface* surface = IMG_Load(path.c_str());
     ++g_rasterizations;
     if (!surface || surface->w <= 0 || surface->h <= 0) {
         if (surface) SDL_FreeSurface(surface);
-        m.Fail(sprite, std::string(svg ? "SVG cannot be rasterized: " : "picture cannot be decoded: ") + IMG_GetError());
+        m.Fail(sprite, std::string("picture cannot be decoded: ") + IMG_GetError());
         return nullptr;
     }
     Impl::Entry e;
     e.tex.width = surface->w;
     e.tex.height = surface->h;
-    if (!diskKey.empty() && m.storage == CacheStorage::Textures) m.SaveToDisk(diskKey, surface, e.tex);
     if (!m.Store(surface, sprite, e.tex)) return nullptr;
-    if (!diskKey.empty() && m.storage == CacheStorage::Pixels) m.SaveToDisk(diskKey, nullptr, e.tex);
     e.lastUsed = m.frame;
-    std::string key(sprite);
-    key += svg ? "#" + std::to_string(bucket) : std::string("#png");
-    auto [it, _] = m.entries.emplace(std::move(key), e);
+    auto [it, _] = m.entries.emplace(m.key, e);
     return &it->second.tex;
 }
 
+void SpriteCache::RasterizeInBackground(int threads) {
+    Impl& m = *impl_;
+    if (m.queue) {
+        m.queue->WaitIdle();
+        m.Collect();
+        m.queue.reset();
+        m.pending.clear();
+    }
+    if (threads > 0) m.queue = std::make_unique<SpriteRasterQueue>(threads);
+}
+
+bool SpriteCache::WaitForPending() {
+    Impl& m = *impl_;
+    if (!m.queue || m.pending.empty()) return false;
+    m.queue->WaitIdle();
+    return m.Collect();
+}
+
+bool SpriteCache::WaitForBlanks() {
+    Impl& m = *impl_;
+    if (!m.queue) return false;
+    bool any = false;
+    while (!m.blanks.empty()) {
+        m.queue->WaitForProgress();
+        if (!m.Collect()) break;  // nothing finished: the rest were cancelled
+        any = true;
+    }
+    m.blanks.clear();
+    return any;
+}
+
+size_t SpriteCache::PendingCount() const { return impl_->pending.size(); }
+
 void SpriteCache::EndFrame() {
     Impl& m = *impl_;
+    m.blanks.clear();
     EvictUnusedEntries(m.entries, m.frame, 600, kEvictAfterFrames, [&m](Impl::Entry& e) { m.Release(e); });
 }
 
 void SpriteCache::Clear() {
+    if (impl_->queue) {
+        impl_->queue->CancelQueued();
+        impl_->queue->WaitIdle();
+        for (auto& r : impl_->queue->TakeFinished())
+            if (r.surface) SDL_FreeSurface(r.surface);
+        impl_->pending.clear();
+        impl_->blanks.clear();
+    }
     for (auto& [k, e] : impl_->entries) impl_->Release(e);
     impl_->entries.clear();
     impl_->broken.clear();

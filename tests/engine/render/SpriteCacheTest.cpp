@@ -166,6 +166,77 @@ TEST_F(SpriteCacheTest, MissingAndBrokenSpritesAreLoggedOnceAndDrawNothing) {
     EXPECT_EQ(broken, 1);
 }
 
+// Background rasterization: a lookup never waits; until the raster at the size asked for is
+// ready the sprite is drawn from a size already made (or not at all), then from its own.
+TEST_F(SpriteCacheTest, InTheBackgroundALookupAnswersAtOnceAndTheRasterFollows) {
+    for (CacheStorage storage : {CacheStorage::Textures, CacheStorage::Pixels}) {
+        SCOPED_TRACE(storage == CacheStorage::Textures ? "textures" : "pixels");
+        SpriteCache cache(renderer_, storage);
+        cache.RasterizeInBackground(2);
+        auto before = SpriteCache::Rasterizations();
+        EXPECT_EQ(cache.Get("t/wide", {200, 100}), nullptr);  // nothing made yet: drawn as nothing
+        cache.Get("t/wide", {200, 100});                     // asked twice, made once
+        cache.WaitForPending();
+        EXPECT_EQ(cache.PendingCount(), 0u);
+        EXPECT_EQ(SpriteCache::Rasterizations() - before, 1u);
+        const SpriteTexture* small = cache.Get("t/wide", {200, 100});
+        ASSERT_NE(small, nullptr);
+        EXPECT_EQ(small->width, SpriteBucketSize(200));
+        EXPECT_TRUE(storage == CacheStorage::Textures ? small->texture != nullptr : small->pixels != nullptr);
+
+        // A larger size: the small raster stands in until the larger one is ready.
+        EXPECT_EQ(cache.Get("t/wide", {800, 400}), small);
+        EXPECT_TRUE(cache.WaitForPending());
+        const SpriteTexture* large = cache.Get("t/wide", {800, 400});
+        ASSERT_NE(large, nullptr);
+        EXPECT_EQ(large->width, SpriteBucketSize(800));
+        // A smaller size again prefers the nearest larger raster made: the 200 px one.
+        EXPECT_EQ(cache.Get("t/wide", {150, 75}), small);
+        cache.WaitForPending();
+        EXPECT_FALSE(cache.WaitForPending());  // nothing left to wait for
+    }
+}
+
+TEST_F(SpriteCacheTest, InTheBackgroundALargePictureComesAtAQuarterSizeFirst) {
+    SpriteCache cache(renderer_);
+    cache.RasterizeInBackground(1);  // one thread: the quarter size is made before the full one
+    auto before = SpriteCache::Rasterizations();
+    EXPECT_EQ(cache.Get("t/wide", {2000, 1000}), nullptr);
+    EXPECT_TRUE(cache.WaitForBlanks());
+    EXPECT_NE(cache.Get("t/wide", {2000, 1000}), nullptr);  // the quarter size, or already the full one
+    cache.WaitForPending();
+    const SpriteTexture* full = cache.Get("t/wide", {2000, 1000});
+    ASSERT_NE(full, nullptr);
+    EXPECT_EQ(full->width, SpriteBucketSize(2000));
+    EXPECT_EQ(cache.EntryCount(), 2u);
+    EXPECT_EQ(SpriteCache::Rasterizations() - before, 2u);
+    // A small picture has no quarter size.
+    cache.Get("t/wide", {300, 150});
+    cache.WaitForPending();
+    EXPECT_EQ(SpriteCache::Rasterizations() - before, 3u);
+}
+
+TEST_F(SpriteCacheTest, InTheBackgroundABrokenSpriteIsLoggedOnceAndAClearDropsWhatIsPending) {
+    testsupport::LogLines log;
+    {
+        SpriteCache cache(renderer_);
+        cache.RasterizeInBackground(1);
+        EXPECT_EQ(cache.Get("t/broken", {50, 50}), nullptr);
+        cache.WaitForPending();
+        for (int i = 0; i < 3; ++i) EXPECT_EQ(cache.Get("t/broken", {50, 50}), nullptr);
+        EXPECT_EQ(cache.PendingCount(), 0u);  // not asked for again
+        // Cleared and destroyed with requests in flight: nothing leaks, nothing is kept.
+        for (float px = 40; px < 2000; px *= 1.3f) cache.Get("t/wide", {px, px / 2});
+        cache.Clear();
+        EXPECT_EQ(cache.PendingCount(), 0u);
+        EXPECT_EQ(cache.EntryCount(), 0u);
+        for (float px = 40; px < 2000; px *= 1.3f) cache.Get("t/wide", {px, px / 2});
+    }
+    int broken = 0;
+    for (auto& l : log.All()) broken += l.text.find("t/broken") != std::string::npos;
+    EXPECT_EQ(broken, 1);
+}
+
 TEST_F(SpriteCacheTest, WorldUnitsLandOnTheRightPixelsWithYUp) {
     SdlRenderContext ctx(renderer_, canvas_);
     ctx.BeginFrame({0, 0, 0, 1});
