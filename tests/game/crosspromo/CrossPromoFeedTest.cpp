@@ -45,7 +45,8 @@ CrossPromoFeedConfig Config(const testsupport::TempDir& dir, const std::string& 
     c.internetReachable = online;
     c.platform = "android";
     c.bundleId = "com.littledishes.cooking";
-    c.timeoutMs = 300;
+    // Well above a loaded machine's local round trip, well below the slow server's 3 s.
+    c.timeoutMs = 1500;
     return c;
 }
 
