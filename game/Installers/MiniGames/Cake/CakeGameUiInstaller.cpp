@@ -3,6 +3,7 @@
 #include "Installers/MiniGames/SharedGameWindows.h"
 #include "Installers/ShellTemplates.h"
 #include "MiniGames/Ui/MiniGames/Cake/CakeFirst/CakeFirstBinding.h"
+#include "MiniGames/Ui/MiniGames/Cake/CakeOvenStepsBinding.h"
 
 namespace Installers::MiniGames::Cake {
 
@@ -10,6 +11,7 @@ void CakeGameUiInstaller::InstallBindings(engine::di::Container& container) {
     engine::NodePtr canvas = InstantiateCanvas(container, kCanvasTemplate, _sceneRoot);
     BindSharedGameViews(container, canvas.get(), true);
     ::MiniGames::Ui::MiniGames::Cake::BindCakeFirst(container, canvas.get());
+    ::MiniGames::Ui::MiniGames::Cake::BindCakeOvenSteps(container, canvas.get());
 }
 
 }  // namespace Installers::MiniGames::Cake

@@ -1,0 +1,43 @@
+#pragma once
+// The hint button of a step: a press plays the click, sends "hint.click" for the step's game
+// and shows the hint panel; the close button hides it again. Steps that lock the hint button
+// while the panel is open (so it cannot be pressed twice) say so in the config.
+#include <memory>
+#include <string>
+
+#include "Tools/Analytic/IAnalyticService.h"
+#include "Tools/Sounds/ISoundService.h"
+#include "engine/reactive/Subscription.h"
+
+namespace engine {
+class Button;
+class Node;
+}  // namespace engine
+
+namespace MiniGames::General {
+
+struct HintPanelConfig {
+    engine::Button* open = nullptr;
+    engine::Button* close = nullptr;
+    engine::Node* panel = nullptr;
+    std::string game;  // "start.game.burger"
+    bool lockWhileOpen = true;
+};
+
+class HintPanel {
+public:
+    HintPanel(HintPanelConfig config, std::shared_ptr<Tools::Analytic::IAnalyticService> analyticService,
+              std::shared_ptr<Tools::Sounds::ISoundService> soundService);
+
+    // Both buttons' clicks, into the owner's set.
+    void Subscribe(engine::SubscriptionSet& into);
+    void Open();
+    void Close();
+
+private:
+    HintPanelConfig _config;
+    std::shared_ptr<Tools::Analytic::IAnalyticService> _analyticService;
+    std::shared_ptr<Tools::Sounds::ISoundService> _soundService;
+};
+
+}  // namespace MiniGames::General
