@@ -1,37 +1,25 @@
 #pragma once
-// The cake's oven step: the shared oven with four cupcakes in the tray (raw, burnt and bake entries 0, 3, 4), each wearing the paper form the child chose.
-#include <memory>
+// The cake's oven: four cupcakes in a tray in the shared oven, each wearing the paper form the
+// child chose (dressed from ICakePutSystem each time the window shows). The cake's row: raw,
+// burnt and bake entries 0, 3, 4, the click before the switch's pulse stops, the baking sound
+// at half volume, and a hint button that stays enabled.
+#include <vector>
 
-#include "MiniGames/General/Oven/OvenStep.h"
-#include "MiniGames/Ui/MiniGames/Cake/CakeThird/ThirdCakeWindowView.h"
-#include "Tessel/Abstracts/UiController.h"
-#include "engine/di/Roles.h"
+#include "MiniGames/General/Oven/OvenController.h"
+#include "MiniGames/Systems/ICakePutSystem.h"
 
 namespace MiniGames::Ui::MiniGames::Cake {
 
-class ThirdCakeWindowController : public Tessel::UiController<ThirdCakeWindowView>,
-           public engine::di::IInitializable,
-           public engine::di::IDisposable {
-public:
-    static constexpr General::OvenRow kRow{"start.game.cake", "get.cupcakes.to.bake", "FourthCake", ThirdCakeWindowView::kFields, 0, 3, 4, 0.3f, false, false, 0.5f, false};
-
-    ThirdCakeWindowController(std::shared_ptr<ThirdCakeWindowView> view, std::shared_ptr<engine::di::SignalBus> signalBus,
-       std::shared_ptr<Tools::Analytic::IAnalyticService> analyticService,
-       std::shared_ptr<Tools::Sounds::ISoundService> soundService)
-        : UiController(std::move(view)),
-          _oven(kRow, View->Elements(), {&View->scaleFactor, &View->startPos, &View->isAction}, std::move(signalBus),
-                std::move(analyticService), std::move(soundService)) {}
-
-    void Initialize() override { _oven.Initialize(_disposable); }
-    void Dispose() override {
-        _oven.Dispose();
-        _disposable.Clear();
-    }
-    const General::OvenStep& Oven() const { return _oven; }
-
-private:
-    General::OvenStep _oven;
-    engine::SubscriptionSet _disposable;
+struct CakeOven {
+    static constexpr General::OvenRow kRow{
+        "start.game.cake", "get.cupcakes.to.bake", "FourthCake", {"formCakes", "cupCakesAnim", true, "btnTutorialClose"},
+        0, 3, 4, 0.3f, false, false, 0.5f, false};
 };
+using ThirdCakeWindowView = General::OvenView<CakeOven>;
+using ThirdCakeWindowController = General::OvenController<CakeOven>;
+
+// Cupcake k (0..3) takes the skin of form k + 1 and goes back to its setup pose; a form with
+// no name yet (the window opened on its own) keeps the template's skin.
+void WearChosenForms(const General::OvenElements& oven, const Systems::ICakePutSystem& cakePutSystem);
 
 }  // namespace MiniGames::Ui::MiniGames::Cake
