@@ -78,7 +78,7 @@ const char* const kScript =
         "up\n"
         "wait 1.5\n"
         "expect window Local GeneralScene\n"
-        "expect active HotdogFirst/bowlAnim\n";
+        "waituntil active HotdogSecond/doughSkeleton 2\n";
 
 TEST(HotdogMixingPlaythrough, FromTheCarouselThroughEveryStage) {
     if (!testsupport::HaveGameBinary()) GTEST_SKIP() << "LD_BINARY and LD_ASSET_DIR name the game and its assets";
@@ -92,11 +92,8 @@ TEST(HotdogMixingPlaythrough, FromTheCarouselThroughEveryStage) {
               (std::vector<std::string>{"use.sugar", "use.salt", "use.water", "add.egg.1", "add.egg.2", "add.egg.3",
                                         "cut.butter", "take.flour", "add.flour", "spoon.mix"}))
         << text;
-    // No next step is bound yet: the request is refused by the windows controller and the
-    // finished step stays on screen under the overlay (the script's last checks).
-    EXPECT_NE(text.find("[WindowsController] Cannot open window on layer Local: no window named 'HotdogSecond'"),
-              std::string::npos)
-        << text;
+    // The bun step follows the mixing (the script's last checks).
+    EXPECT_EQ(text.find("no window named 'HotdogSecond'"), std::string::npos) << text;
     EXPECT_EQ(text.find("[SceneManager]"), std::string::npos) << text;
 }
 
