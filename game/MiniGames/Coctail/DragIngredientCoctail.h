@@ -12,10 +12,10 @@
 #include <string>
 #include <vector>
 
+#include "MiniGames/General/Gestures/TrayItem.h"
 #include "MiniGames/Service/ISelectMiniGamesCocktailService.h"
 #include "Tools/Analytic/IAnalyticService.h"
 #include "Tools/Sounds/ISoundService.h"
-#include "engine/core/Math.h"
 #include "engine/di/Roles.h"
 #include "engine/reactive/Subscription.h"
 #include "engine/scene/Component.h"
@@ -24,7 +24,6 @@ namespace engine {
 class Image;
 class Node;
 class SkeletonGraphic;
-struct PointerEventData;
 }  // namespace engine
 
 namespace MiniGames::Coctail {
@@ -40,34 +39,23 @@ public:
     void PostInject(engine::di::Container& container) override;
     void OnDestroy() override { Dispose(); }
 
-    void SettingsScaleFactor();
-    void OnPointerDown();
-    void OnBeginDrag();
-    void OnDrag(const engine::PointerEventData& data);
-    void OnPointerUp();
-    void OnEndDrag();
     void SetSkinAddition(const std::string& value, const GetNameSkinCoctail& item);
     void Dispose();
 
     engine::Image* ItemWrapper() const { return itemWrapper; }
     const std::string& NameFruit() const { return nameFruit; }
-    engine::Node* Obj() const { return _obj.lock().get(); }
-    bool IsTrigger() const { return _isTrigger; }
+    engine::Node* Obj() const;
+    bool IsTrigger() const;
 
 private:
-    void DropCopy();
-
     engine::Image* itemWrapper = nullptr;
     std::vector<engine::Node*> itemTemplates;
     engine::Node* dragSlot = nullptr;
-    engine::Node* prevSlot = nullptr;
     engine::SkeletonGraphic* skeletonCap = nullptr;
     std::string nameFruit;
-    float _scaleFactor = 1;
-    engine::Vec2 _startPos;
-    std::weak_ptr<engine::Node> _obj;
-    bool _isTrigger = false;
     bool isSend = false;
+    // Touch, carry, drop on the cup and back to the tray.
+    std::unique_ptr<::MiniGames::General::Gestures::TrayItem> _tray;
     std::shared_ptr<::MiniGames::Service::ISelectMiniGamesCocktailService> _selectMiniGamesCocktailService;
     std::shared_ptr<Tools::Analytic::IAnalyticService> _analyticService;
     std::shared_ptr<Tools::Sounds::ISoundService> _soundService;

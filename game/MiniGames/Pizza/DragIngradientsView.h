@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "MiniGames/General/Gestures/TrayItem.h"
 #include "Tools/Analytic/IAnalyticService.h"
-#include "engine/core/Math.h"
 #include "engine/di/Roles.h"
 #include "engine/reactive/Subscription.h"
 #include "engine/scene/Component.h"
@@ -19,7 +19,6 @@
 namespace engine {
 class Image;
 class Node;
-struct PointerEventData;
 }  // namespace engine
 
 namespace MiniGames::Pizza {
@@ -31,33 +30,24 @@ public:
     void PostInject(engine::di::Container& container) override;
     void OnDestroy() override { Dispose(); }
 
-    void SettingsScaleFactor();
-    void OnPointerDown();
-    void OnBeginDrag();
-    void OnDrag(const engine::PointerEventData& data);
-    void OnPointerUp();
-    void OnEndDrag();
     void Dispose();
 
     engine::Image* ItemWrapper() const { return itemWrapper; }
     const std::vector<engine::Node*>& PieceTemplates() const { return pieceTemplates; }
     const std::string& Name() const { return name; }
-    engine::Node* Obj() const { return obj.lock().get(); }
-    bool IsTrigger() const { return isTrigger; }
+    engine::Node* Obj() const;
+    bool IsTrigger() const;
 
 private:
     engine::Image* itemWrapper = nullptr;
     std::vector<engine::Node*> pieceTemplates;
     engine::Node* dragSlot = nullptr;
-    engine::Node* prevSlot = nullptr;
     engine::Node* pizzaSlot = nullptr;
     std::string name;
     std::shared_ptr<Tools::Analytic::IAnalyticService> _analyticService;
-    float scaleFactor = 1;
-    engine::Vec2 startPos;
-    std::weak_ptr<engine::Node> obj;
-    bool isTrigger = false;
     bool _isSend = false;
+    // Touch, carry, drop on the dough and back to the tray.
+    std::unique_ptr<::MiniGames::General::Gestures::TrayItem> _tray;
     engine::SubscriptionSet _disposable;
 };
 

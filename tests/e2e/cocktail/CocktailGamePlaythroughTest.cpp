@@ -150,8 +150,11 @@ TEST_P(CocktailGamePlaythrough, FromTheCarouselToTheFinishAndBack) {
     std::string shots = Env("LD_COCKTAIL_SHOT_DIR");
     if (!shots.empty()) shots += std::string("/") + pair.name;
     if (!shots.empty()) std::filesystem::create_directories(shots);
+    // Another screen shape for the pictures: LD_COCKTAIL_SHOT_SCREEN=2400x1080.
+    std::string screen = Env("LD_COCKTAIL_SHOT_SCREEN");
     testsupport::TempDir dir;
-    auto run = testsupport::RunGame(dir, Script(pair.first, pair.second, shots), "--seed 17");
+    auto run = testsupport::RunGame(dir, Script(pair.first, pair.second, shots),
+                                    "--seed 17" + (screen.empty() ? "" : " --windowed " + screen));
     ASSERT_EQ(run.status, 0) << run.err << run.log;
 
     std::vector<std::string> expected = {"funnel.level.start.type.game.beverage", "funnel.level.start.counter.1",

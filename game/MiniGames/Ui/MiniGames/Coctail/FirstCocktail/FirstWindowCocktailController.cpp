@@ -3,14 +3,12 @@
 #include <stdexcept>
 
 #include "MiniGames/Coctail/IngredientFruit/IngredientFruitCount.h"
+#include "MiniGames/General/Gestures/DropZone.h"
 #include "MiniGames/Ui/MiniGames/Coctail/CocktailHint.h"
 #include "MiniGames/Ui/Windows/GeneralSceneWindow.h"
 #include "Tessel/Signals/SignalExtensions.h"
 #include "Tools/Analytic/AnalyticConstants.h"
-#include "engine/animation/Animator.h"
-#include "engine/input/PointerEvents.h"
 #include "engine/motion/Tweens.h"
-#include "engine/physics/Collider2D.h"
 #include "engine/physics/Contact2D.h"
 #include "engine/reactive/UiStreams.h"
 #include "engine/scene/Node.h"
@@ -22,6 +20,9 @@ namespace MiniGames::Ui::MiniGames::Coctail {
 using ::MiniGames::Coctail::IngredientFruit;
 using ::MiniGames::Coctail::IngredientFruitCount;
 using ::MiniGames::Coctail::IngredientFruitName;
+using ::MiniGames::General::Gestures::Carry;
+using ::MiniGames::General::Gestures::CarryConfig;
+using ::MiniGames::General::Gestures::DropZone;
 using Tessel::EWindowLayer;
 using Tessel::SignalExtensions;
 using Tools::Analytic::AnalyticConstants;
@@ -52,27 +53,32 @@ void FirstWindowCocktailController::Initialize() {
     const auto& fruits = View->Fruits();
     for (size_t i = 0; i < fruits.size(); ++i) {
         engine::Node& node = fruits[i]->GetNode();
-        _disposable += engine::OnBeginDragAsObservable(node).Subscribe([this, i] { BeginDrag(i); });
-        _disposable += engine::OnDragAsObservable(node).Subscribe(
-            [this, i](const engine::PointerEventData& e) { Drag(i, e); });
-        _disposable += engine::OnEndDragAsObservable(node).Subscribe([this, i] { EndDrag(i); });
-        auto* collider = node.GetComponent<engine::Collider2D>();
-        if (!collider) throw std::runtime_error("[FirstWindowCocktailController] " + node.Name() + " has no collider");
+        auto* image = node.GetComponent<engine::Image>();
+        if (!image) throw std::runtime_error("[FirstWindowCocktailController] " + node.Name() + " has no image");
+        auto& state = View->states[i];
+        auto carry = std::make_unique<Carry>(CarryConfig{
+            .element = image,
+            .home = &state.startPos,
+            .scaleFactor = &View->scaleFactor,
+            .returnSeconds = kMoveSeconds,
+            // Back home, a fruit may be taken again while a place is free.
+            .staysInert = [this, i] { return View->states[i].placed || BothPlaced(); },
+            .pickedUp =
+                [this, &node] {
+                    _soundService->BtnEffectPlay(GameSounds::BtnClick, false, 1.0f);
+                    node.localScale = {1, 1, 1};  // the sway may have stopped mid-bounce
+                },
+        });
+        _disposable += carry->Wire({
+            .follows = [this, i] { return !View->states[i].placed && !BothPlaced(); },
+            .goesHome = [this, i] { return !View->states[i].placed && (!View->states[i].isAction || BothPlaced()); },
+            .released = [this, i] { Released(i); },
+        });
         // Only the jug is a place for a fruit: touching another fruit is no drop.
-        int enter = collider->OnTriggerEnter([this, i](const engine::Contact2D& c) {
-            if (c.otherName == FirstWindowCocktailView::kJug) View->states[i].isAction = true;
-        });
-        int exit = collider->OnTriggerExit([this, i](const engine::Contact2D& c) {
-            if (c.otherName == FirstWindowCocktailView::kJug) View->states[i].isAction = false;
-        });
-        engine::NodeWeak weak = node.SharedFromThis();
-        _disposable += engine::Subscription([weak, enter, exit] {
-            if (auto n = weak.lock())
-                if (auto* c = n->GetComponent<engine::Collider2D>()) {
-                    c->RemoveListener(enter);
-                    c->RemoveListener(exit);
-                }
-        });
+        DropZone jug(node, {FirstWindowCocktailView::kJug});
+        _disposable += jug.Wire([this, i](const engine::Contact2D&) { View->states[i].isAction = true; },
+                                [this, i] { View->states[i].isAction = false; });
+        _carries.push_back(std::move(carry));
     }
     _disposable += engine::OnClickAsObservable(*View->BtnTutorial()).Subscribe([this] { HandlerClickTutorialBtn(); });
     _disposable +=
@@ -81,42 +87,11 @@ void FirstWindowCocktailController::Initialize() {
 
 void FirstWindowCocktailController::Dispose() { _disposable.Clear(); }
 
-void FirstWindowCocktailController::SetTouchable(size_t fruit, bool touchable) {
-    engine::Node& node = View->Fruits()[fruit]->GetNode();
-    if (auto* image = node.GetComponent<engine::Image>()) image->raycastTarget = touchable;
-    // The idle sway tells the child what can be taken; a held or placed fruit keeps still.
-    if (auto* sway = node.GetComponent<engine::Animator>()) sway->SetEnabled(touchable);
-}
+bool FirstWindowCocktailController::BothPlaced() const { return View->isEmptyFirst && View->isEmptySecond; }
 
-void FirstWindowCocktailController::BeginDrag(size_t fruit) {
+void FirstWindowCocktailController::Released(size_t fruit) {
     auto& state = View->states[fruit];
-    if (state.placed || (View->isEmptyFirst && View->isEmptySecond)) return;
-    _soundService->BtnEffectPlay(GameSounds::BtnClick, false, 1.0f);
-    engine::Node& node = View->Fruits()[fruit]->GetNode();
-    SetTouchable(fruit, false);
-    node.localScale = {1, 1, 1};
-    node.SetAsLastSibling();
-    state.startPos = node.WorldPosition();
-}
-
-void FirstWindowCocktailController::Drag(size_t fruit, const engine::PointerEventData& data) {
-    if (View->states[fruit].placed || (View->isEmptyFirst && View->isEmptySecond)) return;
-    engine::Node& node = View->Fruits()[fruit]->GetNode();
-    node.anchoredPosition = node.anchoredPosition + data.delta / View->scaleFactor;
-}
-
-void FirstWindowCocktailController::EndDrag(size_t fruit) {
-    auto& state = View->states[fruit];
-    if (state.placed) return;
-    engine::Node& node = View->Fruits()[fruit]->GetNode();
-    bool full = View->isEmptyFirst && View->isEmptySecond;
-    if (!state.isAction || full) {
-        engine::Tweens::Move(node, state.startPos, kMoveSeconds).SetEase(engine::Ease::Linear).OnComplete([this, fruit] {
-            bool free = !(View->isEmptyFirst && View->isEmptySecond);
-            if (!View->states[fruit].placed && free) SetTouchable(fruit, true);
-        });
-        return;
-    }
+    if (state.placed || !state.isAction || BothPlaced()) return;
     _soundService->BtnEffectPlay(GameSounds::BtnClick, false, 1.0f);
     Place(fruit, !View->isEmptyFirst);
 }
@@ -145,8 +120,8 @@ void FirstWindowCocktailController::Place(size_t fruit, bool first) {
         AnalyticConstants::ActionTwoOption(CocktailHint::kNameGame, "choose.fruit.2", picked.nameFruitAnalytic));
     if (NeedsNoPreparing(picked.commonId)) routing.CheckClearSecondFruit(true);
     // Both places are full: nothing else can be taken.
-    for (size_t i = 0; i < View->Fruits().size(); ++i)
-        if (!View->states[i].placed) SetTouchable(i, false);
+    for (size_t i = 0; i < _carries.size(); ++i)
+        if (!View->states[i].placed) _carries[i]->SetTouchable(false);
     engine::Tweens::MoveAnchored(node, View->Point2()->anchoredPosition, kMoveSeconds).OnComplete([this] {
         _selectMiniGamesCocktailService->SelectPrepareFruit("prepare.fruit.1");
         SignalExtensions::OpenWindow(*_signalBus, std::string("SecondClearFruitCocktail"), EWindowLayer::Local);

@@ -4,7 +4,9 @@
 // fruit dropped anywhere else flies back to where its drag began. When the second fruit has
 // settled the preparation window opens.
 #include <memory>
+#include <vector>
 
+#include "MiniGames/General/Gestures/Carry.h"
 #include "MiniGames/Service/ISelectFruitService.h"
 #include "MiniGames/Service/ISelectMiniGamesCocktailService.h"
 #include "MiniGames/Ui/MiniGames/Coctail/FirstCocktail/FirstWindowCocktailView.h"
@@ -14,10 +16,6 @@
 #include "engine/di/Roles.h"
 #include "engine/di/SignalBus.h"
 #include "engine/reactive/Subscription.h"
-
-namespace engine {
-struct PointerEventData;
-}
 
 namespace MiniGames::Ui::MiniGames::Coctail {
 
@@ -41,17 +39,16 @@ public:
     void HandlerClickTutorialCloseBtn();
 
 private:
-    void BeginDrag(size_t fruit);
-    void Drag(size_t fruit, const engine::PointerEventData& data);
-    void EndDrag(size_t fruit);
+    bool BothPlaced() const;
+    void Released(size_t fruit);
     void Place(size_t fruit, bool first);
-    void SetTouchable(size_t fruit, bool touchable);
 
     std::shared_ptr<engine::di::SignalBus> _signalBus;
     std::shared_ptr<::MiniGames::Service::ISelectFruitService> _selectFruitService;
     std::shared_ptr<::MiniGames::Service::ISelectMiniGamesCocktailService> _selectMiniGamesCocktailService;
     std::shared_ptr<Tools::Analytic::IAnalyticService> _analyticService;
     std::shared_ptr<Tools::Sounds::ISoundService> _soundService;
+    std::vector<std::unique_ptr<::MiniGames::General::Gestures::Carry>> _carries;  // one per fruit
     engine::SubscriptionSet _disposable;
 };
 

@@ -12,7 +12,7 @@
 
 namespace MiniGames::Ui::MiniGames::Coctail {
 
-using ::MiniGames::Coctail::FruitSwipe;
+using ::MiniGames::General::FruitSwipe;
 using ::MiniGames::Coctail::IngredientFruitCount;
 using Tools::Analytic::AnalyticConstants;
 using Tools::Sounds::GameSounds;

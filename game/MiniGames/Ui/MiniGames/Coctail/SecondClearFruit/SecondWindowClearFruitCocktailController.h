@@ -5,7 +5,7 @@
 // animations with the fruit's own sound and event; the last one routes the fruit on.
 #include <memory>
 
-#include "MiniGames/Coctail/IngredientFruit/FruitSwipe.h"
+#include "MiniGames/General/FruitSwipe/FruitSwipe.h"
 #include "MiniGames/Service/ISelectFruitService.h"
 #include "MiniGames/Service/ISelectMiniGamesCocktailService.h"
 #include "MiniGames/Ui/MiniGames/Coctail/SecondClearFruit/SecondWindowClearFruitCocktailView.h"
@@ -36,7 +36,7 @@ public:
     void Dispose() override;
     void HandlerClickTutorialBtn();
     void HandlerClickTutorialCloseBtn();
-    const ::MiniGames::Coctail::FruitSwipe& Swipe() const { return _swipe; }
+    const ::MiniGames::General::FruitSwipe& Swipe() const { return _swipe; }
 
 protected:
     void OnShow() override;
@@ -56,7 +56,7 @@ private:
     std::shared_ptr<Tools::Sounds::ISoundService> _soundService;
     engine::SubscriptionSet _disposable;
     engine::Subscription _routeLater;
-    ::MiniGames::Coctail::FruitSwipe _swipe;
+    ::MiniGames::General::FruitSwipe _swipe;
 };
 
 }  // namespace MiniGames::Ui::MiniGames::Coctail

@@ -13,11 +13,12 @@
 namespace MiniGames::Ui::MiniGames::Coctail {
 
 using ::MiniGames::Coctail::ECocktailMiniGame;
-using ::MiniGames::Coctail::FruitSwipe;
+using ::MiniGames::General::FruitSwipe;
 using ::MiniGames::Coctail::IngredientFruitCount;
 using Tessel::EWindowLayer;
 using Tessel::SignalExtensions;
 using Tools::Analytic::AnalyticConstants;
+using Tools::Sounds::GameSounds;
 
 SecondWindowDivideFruitController::SecondWindowDivideFruitController(
     std::shared_ptr<SecondWindowDivideFruitView> view, std::shared_ptr<engine::di::SignalBus> signalBus,
@@ -33,7 +34,10 @@ SecondWindowDivideFruitController::SecondWindowDivideFruitController(
       _secondWindowFruitNinjaView(std::move(secondWindowFruitNinjaView)),
       _analyticService(std::move(analyticService)),
       _soundService(std::move(soundService)),
-      _swipe(FruitSwipe::Hooks{nullptr, [this] { FirstAnimationDone(); }, [this] { FruitDone(); }}) {}
+      _swipe(FruitSwipe::Hooks{
+          // The knife is heard as it cuts each piece off.
+          [this] { _soundService->GameEffectPlay(GameSounds::Knife, false, 1.0f); }, [this] { FirstAnimationDone(); },
+          [this] { FruitDone(); }}) {}
 
 void SecondWindowDivideFruitController::Initialize() {
     _disposable += engine::OnClickAsObservable(*View->BtnTutorial()).Subscribe([this] { HandlerClickTutorialBtn(); });

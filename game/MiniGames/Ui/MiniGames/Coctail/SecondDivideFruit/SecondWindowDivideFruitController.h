@@ -4,7 +4,7 @@
 // drink on to the second fruit's preparation or to the blender.
 #include <memory>
 
-#include "MiniGames/Coctail/IngredientFruit/FruitSwipe.h"
+#include "MiniGames/General/FruitSwipe/FruitSwipe.h"
 #include "MiniGames/Service/ISelectFruitService.h"
 #include "MiniGames/Service/ISelectMiniGamesCocktailService.h"
 #include "MiniGames/Ui/MiniGames/Coctail/SecondDivideFruit/SecondWindowDivideFruitView.h"
@@ -35,7 +35,7 @@ public:
     void Dispose() override;
     void HandlerClickTutorialBtn();
     void HandlerClickTutorialCloseBtn();
-    const ::MiniGames::Coctail::FruitSwipe& Swipe() const { return _swipe; }
+    const ::MiniGames::General::FruitSwipe& Swipe() const { return _swipe; }
 
 protected:
     void OnShow() override;
@@ -51,7 +51,7 @@ private:
     std::shared_ptr<Tools::Analytic::IAnalyticService> _analyticService;
     std::shared_ptr<Tools::Sounds::ISoundService> _soundService;
     engine::SubscriptionSet _disposable;
-    ::MiniGames::Coctail::FruitSwipe _swipe;
+    ::MiniGames::General::FruitSwipe _swipe;
 };
 
 }  // namespace MiniGames::Ui::MiniGames::Coctail

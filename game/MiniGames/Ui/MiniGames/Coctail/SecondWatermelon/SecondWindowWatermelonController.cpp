@@ -2,12 +2,11 @@
 
 #include <stdexcept>
 
+#include "MiniGames/General/Gestures/DropZone.h"
 #include "MiniGames/Ui/MiniGames/Coctail/CocktailHint.h"
 #include "MiniGames/Ui/Windows/GeneralSceneWindow.h"
 #include "Tessel/Signals/SignalExtensions.h"
 #include "Tools/Analytic/AnalyticConstants.h"
-#include "engine/animation/Animator.h"
-#include "engine/input/PointerEvents.h"
 #include "engine/motion/Tweens.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Contact2D.h"
@@ -20,6 +19,9 @@
 namespace MiniGames::Ui::MiniGames::Coctail {
 
 using ::MiniGames::Coctail::ECocktailMiniGame;
+using ::MiniGames::General::Gestures::Carry;
+using ::MiniGames::General::Gestures::CarryConfig;
+using ::MiniGames::General::Gestures::DropZone;
 using Tessel::EWindowLayer;
 using Tessel::SignalExtensions;
 using Tools::Analytic::AnalyticConstants;
@@ -39,21 +41,24 @@ SecondWindowWatermelonController::SecondWindowWatermelonController(
 void SecondWindowWatermelonController::Initialize() {
     View->SettingsScaleFactor();
     engine::Node& spoon = View->Spoon()->GetNode();
-    _disposable += engine::OnBeginDragAsObservable(spoon).Subscribe([this] { BeginDrag(); });
-    _disposable += engine::OnDragAsObservable(spoon).Subscribe([this](const engine::PointerEventData& e) { OnDrag(e); });
-    _disposable += engine::OnEndDragAsObservable(spoon).Subscribe([this] { EndDrag(); });
-    auto* collider = spoon.GetComponent<engine::Collider2D>();
-    if (!collider) throw std::runtime_error("[SecondWindowWatermelonController] the spoon has no collider");
-    int enter = collider->OnTriggerEnter([this](const engine::Contact2D& c) { TriggerEnter(c); });
-    int exit = collider->OnTriggerExit([this](const engine::Contact2D&) { View->isAction = false; });
-    engine::NodeWeak weak = spoon.SharedFromThis();
-    _disposable += engine::Subscription([weak, enter, exit] {
-        if (auto n = weak.lock())
-            if (auto* c = n->GetComponent<engine::Collider2D>()) {
-                c->RemoveListener(enter);
-                c->RemoveListener(exit);
-            }
+    _spoon = std::make_unique<Carry>(CarryConfig{
+        .element = View->Spoon(),
+        .home = &View->startPos,
+        .scaleFactor = &View->scaleFactor,
+        .returnSeconds = kMoveSeconds,
+        .pickedUp =
+            [this, &spoon] {
+                _soundService->BtnEffectPlay(GameSounds::BtnClick, false, 1.0f);
+                spoon.localScale = {1, 1, 1};  // the sway may have stopped mid-bounce
+            },
     });
+    // While a scoop or a drop plays the spoon is out of the child's hands.
+    _disposable += _spoon->Wire({
+        .follows = [this] { return !View->isCheckAnim; },
+        .goesHome = [this] { return !View->isCheckAnim; },
+    });
+    DropZone zones(spoon, {"Watermelon", "Bowl"});
+    _disposable += zones.Wire([this](const engine::Contact2D& c) { TriggerEnter(c); }, [this] { View->isAction = false; });
     _disposable += engine::OnClickAsObservable(*View->BtnTutorial()).Subscribe([this] { HandlerClickTutorialBtn(); });
     _disposable +=
         engine::OnClickAsObservable(*View->BtnTutorialClose()).Subscribe([this] { HandlerClickTutorialCloseBtn(); });
@@ -68,29 +73,6 @@ void SecondWindowWatermelonController::OnShow() {
 
 void SecondWindowWatermelonController::SetSpoonCollider(bool on) {
     if (auto* c = View->Spoon()->GetNode().GetComponent<engine::Collider2D>()) c->SetEnabled(on);
-}
-
-void SecondWindowWatermelonController::BeginDrag() {
-    _soundService->BtnEffectPlay(GameSounds::BtnClick, false, 1.0f);
-    View->Spoon()->raycastTarget = false;
-    engine::Node& spoon = View->Spoon()->GetNode();
-    if (auto* sway = spoon.GetComponent<engine::Animator>()) sway->SetEnabled(false);
-    spoon.localScale = {1, 1, 1};
-    View->startPos = spoon.WorldPosition();
-}
-
-void SecondWindowWatermelonController::OnDrag(const engine::PointerEventData& data) {
-    if (View->isCheckAnim) return;
-    engine::Node& spoon = View->Spoon()->GetNode();
-    spoon.anchoredPosition = spoon.anchoredPosition + data.delta / View->scaleFactor;
-}
-
-void SecondWindowWatermelonController::EndDrag() {
-    if (View->isCheckAnim) return;
-    engine::Node& spoon = View->Spoon()->GetNode();
-    engine::Tweens::Move(spoon, View->startPos, kMoveSeconds).SetEase(engine::Ease::Linear).OnComplete([this] {
-        View->Spoon()->raycastTarget = true;
-    });
 }
 
 void SecondWindowWatermelonController::TriggerEnter(const engine::Contact2D& contact) {

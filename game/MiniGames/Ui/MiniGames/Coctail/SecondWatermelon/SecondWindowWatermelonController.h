@@ -5,6 +5,7 @@
 // where its drag began.
 #include <memory>
 
+#include "MiniGames/General/Gestures/Carry.h"
 #include "MiniGames/Service/ISelectMiniGamesCocktailService.h"
 #include "MiniGames/Ui/MiniGames/Coctail/SecondWatermelon/SecondWindowWatermelonView.h"
 #include "Tessel/Abstracts/UiController.h"
@@ -16,8 +17,7 @@
 
 namespace engine {
 struct Contact2D;
-struct PointerEventData;
-}  // namespace engine
+}
 
 namespace MiniGames::Ui::MiniGames::Coctail {
 
@@ -37,9 +37,6 @@ public:
 
     void Initialize() override;
     void Dispose() override;
-    void BeginDrag();
-    void OnDrag(const engine::PointerEventData& data);
-    void EndDrag();
     void HandlerClickTutorialBtn();
     void HandlerClickTutorialCloseBtn();
 
@@ -57,6 +54,7 @@ private:
     std::shared_ptr<::MiniGames::Service::ISelectMiniGamesCocktailService> _selectMiniGamesCocktailService;
     std::shared_ptr<Tools::Analytic::IAnalyticService> _analyticService;
     std::shared_ptr<Tools::Sounds::ISoundService> _soundService;
+    std::unique_ptr<::MiniGames::General::Gestures::Carry> _spoon;
     engine::SubscriptionSet _disposable;
     bool _ended = false;
 };

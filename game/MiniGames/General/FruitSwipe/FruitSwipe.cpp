@@ -1,39 +1,57 @@
-#include "MiniGames/Coctail/IngredientFruit/FruitSwipe.h"
+#include "MiniGames/General/FruitSwipe/FruitSwipe.h"
 
 #include "MiniGames/Coctail/IngredientFruit/IngredientFruitCount.h"
-#include "engine/input/Input.h"
+#include "engine/input/PointerEvents.h"
+#include "engine/motion/Sequence.h"
+#include "engine/motion/Tweens.h"
 #include "engine/reactive/UiStreams.h"
 #include "engine/scene/Node.h"
 #include "engine/skeleton/SkeletonGraphic.h"
 
-namespace MiniGames::Coctail {
+namespace MiniGames::General {
 
-bool FruitSwipe::HasDownwardSwipe() {
-    for (const engine::Touch& touch : engine::Input::Touches())
-        if (touch.phase == engine::TouchPhase::Moved && touch.deltaPosition.y <= -kSwipePixels) return true;
-    return false;
-}
+FruitSwipe::FruitSwipe(Hooks hooks)
+    : _hooks(std::move(hooks)),
+      _meter({.countsAt = kSwipeSpeed, .weak = [this](float) { Wobble(); }}) {}
 
 void FruitSwipe::Choose(IngredientFruitCount& fruit, engine::SubscriptionSet& subscriptions) {
+    if (_fruit != &fruit) _uprightZ = fruit.GetNode().localEulerAngles.z;
     _fruit = &fruit;
     _animationCount = fruit.countAnimations;
     _isClear = false;
     if (auto* skeleton = fruit.Animations()) skeleton->raycastTarget = true;
     if (!_listening.insert(&fruit).second) return;
     IngredientFruitCount* chosen = &fruit;
-    subscriptions += engine::OnDragAsObservable(fruit.GetNode()).Subscribe([this, chosen] {
-        if (_fruit == chosen) ClearFruit();
+    subscriptions += engine::OnDragAsObservable(fruit.GetNode()).Subscribe([this, chosen](const engine::PointerEventData& e) {
+        if (_fruit == chosen) ClearFruit(e);
     });
 }
 
-void FruitSwipe::ClearFruit() {
-    if (!_fruit || !HasDownwardSwipe() || _isClear) return;
+void FruitSwipe::ClearFruit(const engine::PointerEventData& e) {
+    if (!_fruit || _isClear) return;
+    bool swiped = false;
+    for (auto stroke : _meter.Measure(e))
+        if (stroke == Gestures::Stroke::Counts) swiped = true;
+    if (!swiped) return;
     engine::SkeletonGraphic* skeleton = _fruit->Animations();
     if (!skeleton) return;
     _isClear = true;
     skeleton->raycastTarget = false;
     if (_hooks.onSwipeStart) _hooks.onSwipeStart();
     PlayPair();
+}
+
+void FruitSwipe::Wobble() {
+    if (!_fruit || _isClear || *_wobbling) return;
+    *_wobbling = true;
+    engine::Node& node = _fruit->GetNode();
+    float z = _uprightZ;
+    auto wobbling = _wobbling;
+    engine::Sequence wobble;
+    wobble.Append(engine::Tweens::Rotate(node, {0, 0, z + kWobbleDegrees}, 0.07f))
+        .Append(engine::Tweens::Rotate(node, {0, 0, z - kWobbleDegrees}, 0.12f))
+        .Append(engine::Tweens::Rotate(node, {0, 0, z}, 0.07f))
+        .OnComplete([wobbling] { *wobbling = false; });
 }
 
 void FruitSwipe::PlayPair() {
@@ -61,4 +79,4 @@ void FruitSwipe::PlayPair() {
     };
 }
 
-}  // namespace MiniGames::Coctail
+}  // namespace MiniGames::General

@@ -4,20 +4,32 @@
 // played. Swipes while a pair plays are ignored. The cocktail's peeling and dish steps and
 // the ice cream's squeezed fruit configure one each.
 //
-// A swipe is a drag event on the fruit during which a touch moved down by kSwipePixels or
-// more in one frame (slower, upward and sideways moves do nothing).
+// A swipe is a drag event on the fruit during which a finger moved down at kSwipeSpeed or more
+// (20 px in a 60 Hz frame). A downward move too slow for that wobbles the fruit, so the child
+// sees it is the right gesture and does it harder; upward and sideways moves do nothing.
 #include <functional>
+#include <memory>
 #include <set>
 
+#include "MiniGames/General/Gestures/StrokeMeter.h"
 #include "engine/reactive/Subscription.h"
 
-namespace MiniGames::Coctail {
+namespace engine {
+struct PointerEventData;
+}
 
+namespace MiniGames::Coctail {
 class IngredientFruitCount;
+}
+
+namespace MiniGames::General {
+
+using ::MiniGames::Coctail::IngredientFruitCount;
 
 class FruitSwipe {
 public:
-    static constexpr float kSwipePixels = 20;
+    static constexpr float kSwipeSpeed = 1200;   // px/s
+    static constexpr float kWobbleDegrees = 6;
 
     struct Hooks {
         // A swipe was accepted (its first animation starts): the sound, the hint stage.
@@ -28,29 +40,34 @@ public:
         std::function<void()> onFruitDone;
     };
 
-    explicit FruitSwipe(Hooks hooks) : _hooks(std::move(hooks)) {}
+    explicit FruitSwipe(Hooks hooks);
+    // The meter's hook refers to this object: it stays where it was made.
+    FruitSwipe(const FruitSwipe&) = delete;
+    FruitSwipe& operator=(const FruitSwipe&) = delete;
 
     // Makes `fruit` the current one from its first animation, and listens to its drags (once
     // per fruit; the subscriptions end with `subscriptions` or with the fruit's node).
     void Choose(IngredientFruitCount& fruit, engine::SubscriptionSet& subscriptions);
     // The swipe test on one drag event of the current fruit.
-    void ClearFruit();
+    void ClearFruit(const engine::PointerEventData& e);
 
     IngredientFruitCount* AnimationFruit() const { return _fruit; }
     int AnimationCount() const { return _animationCount; }
     bool IsClear() const { return _isClear; }
 
-    // Whether this frame's touches hold a downward swipe.
-    static bool HasDownwardSwipe();
-
 private:
     void PlayPair();
+    void Wobble();
 
     Hooks _hooks;
+    Gestures::StrokeMeter _meter;
     IngredientFruitCount* _fruit = nullptr;
     int _animationCount = 0;
     bool _isClear = false;
+    float _uprightZ = 0;
+    // One wobble at a time, around the fruit's own rest angle.
+    std::shared_ptr<bool> _wobbling = std::make_shared<bool>(false);
     std::set<const IngredientFruitCount*> _listening;
 };
 
-}  // namespace MiniGames::Coctail
+}  // namespace MiniGames::General
