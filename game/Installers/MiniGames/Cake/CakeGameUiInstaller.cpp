@@ -4,6 +4,7 @@
 #include "Installers/ShellTemplates.h"
 #include "MiniGames/Ui/MiniGames/Cake/CakeFirst/CakeFirstBinding.h"
 #include "MiniGames/Ui/MiniGames/Cake/CakeOvenStepsBinding.h"
+#include "MiniGames/Ui/MiniGames/Cake/CakeStepsBinding.h"
 
 namespace Installers::MiniGames::Cake {
 
@@ -12,6 +13,7 @@ void CakeGameUiInstaller::InstallBindings(engine::di::Container& container) {
     BindSharedGameViews(container, canvas.get(), true);
     ::MiniGames::Ui::MiniGames::Cake::BindCakeFirst(container, canvas.get());
     ::MiniGames::Ui::MiniGames::Cake::BindCakeOvenSteps(container, canvas.get());
+    ::MiniGames::Ui::MiniGames::Cake::BindCakeSteps(container, canvas.get());
 }
 
 }  // namespace Installers::MiniGames::Cake
