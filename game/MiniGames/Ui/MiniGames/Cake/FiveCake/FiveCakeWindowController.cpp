@@ -2,8 +2,7 @@
 
 #include "MiniGames/Ui/MiniGames/Cake/CakeFinish/FinishCakeWindowView.h"
 #include "MiniGames/Ui/Windows/EWindow.h"
-#include "MiniGames/Ui/Windows/GeneralSceneWindow.h"
-#include "Tessel/Signals/SignalExtensions.h"
+#include "MiniGames/General/StepFlow/NextStep.h"
 #include "Tools/Analytic/AnalyticConstants.h"
 #include "engine/reactive/UiStreams.h"
 #include "engine/scene/Node.h"
@@ -39,9 +38,11 @@ FiveCakeWindowController::FiveCakeWindowController(std::shared_ptr<FiveCakeWindo
 
 void FiveCakeWindowController::Initialize() {
     _disposable += engine::OnClickAsObservable(*View->BtnNext()).Subscribe([this] { HandlerBtnNext(); });
-    _disposable += engine::OnClickAsObservable(*View->BtnTutorial()).Subscribe([this] { HandlerClickTutorialBtn(); });
-    _disposable +=
-        engine::OnClickAsObservable(*View->BtnTutorialClose()).Subscribe([this] { HandlerClickTutorialCloseBtn(); });
+    // The cake's hint button stays enabled while its panel is open.
+    _hint = std::make_unique<General::HintPanel>(
+        General::HintPanelConfig{View->BtnTutorial(), View->BtnTutorialClose(), View->WindowTutorial(), kNameGame, false},
+        _analyticService, _soundService);
+    _hint->Subscribe(_disposable);
 }
 
 void FiveCakeWindowController::OnShow() {
@@ -71,20 +72,7 @@ void FiveCakeWindowController::HandlerBtnNext() {
         cupcake.SetParent(points[k], true);
     }
     _analyticService->SendEventSafe(AnalyticConstants::ActionOneOption(kNameGame, "choose.decorations.confirm"));
-    Tessel::SignalExtensions::OpenWindow(*_signalBus, std::string(Windows::EWindowName(Windows::EWindow::CakeFinish)),
-                                         Tessel::EWindowLayer::Local);
-    Tessel::SignalExtensions::OpenWindow<Windows::GeneralSceneWindow>(*_signalBus, Tessel::EWindowLayer::Local);
-}
-
-void FiveCakeWindowController::HandlerClickTutorialBtn() {
-    _soundService->BtnEffectPlay(GameSounds::BtnClick, false, 1.0f);
-    _analyticService->SendEventSafe(AnalyticConstants::ActionOneOption(kNameGame, "hint.click"));
-    View->WindowTutorial()->SetActive(true);
-}
-
-void FiveCakeWindowController::HandlerClickTutorialCloseBtn() {
-    _soundService->BtnEffectPlay(GameSounds::BtnClick, false, 1.0f);
-    View->WindowTutorial()->SetActive(false);
+    General::OpenNextStep(*_signalBus, std::string(Windows::EWindowName(Windows::EWindow::CakeFinish)));
 }
 
 }  // namespace MiniGames::Ui::MiniGames::Cake

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "MiniGames/General/Hint/HintPanel.h"
 #include "MiniGames/Systems/ICakePutSystem.h"
 #include "MiniGames/Ui/MiniGames/Cake/FiveCake/FiveCakeWindowView.h"
 #include "Tessel/Abstracts/UiController.h"
@@ -37,8 +38,6 @@ public:
     // Cupcake index `value` wears the form and the cream.
     void SetSkinCakes(int value, const std::string& nameSkinCake, const std::string& nameSkinCream);
     void HandlerBtnNext();
-    void HandlerClickTutorialBtn();
-    void HandlerClickTutorialCloseBtn();
 
 protected:
     void OnShow() override;
@@ -50,6 +49,7 @@ private:
     std::shared_ptr<Tools::Analytic::IAnalyticService> _analyticService;
     std::shared_ptr<Tools::Sounds::ISoundService> _soundService;
     engine::SubscriptionSet _disposable;
+    std::unique_ptr<General::HintPanel> _hint;
     std::vector<std::string> _skin;
     bool _handedOver = false;
 };

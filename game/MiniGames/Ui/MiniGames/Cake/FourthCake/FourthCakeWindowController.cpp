@@ -4,8 +4,7 @@
 
 #include "MiniGames/Cake/DragIngredientCake.h"
 #include "MiniGames/Ui/Windows/EWindow.h"
-#include "MiniGames/Ui/Windows/GeneralSceneWindow.h"
-#include "Tessel/Signals/SignalExtensions.h"
+#include "MiniGames/General/StepFlow/NextStep.h"
 #include "Tools/Analytic/AnalyticConstants.h"
 #include "engine/input/PointerEvents.h"
 #include "engine/motion/Tweens.h"
@@ -58,9 +57,11 @@ FourthCakeWindowController::FourthCakeWindowController(
 void FourthCakeWindowController::Initialize() {
     View->SettingsScaleFactor();
     for (size_t i = 0; i < View->CreamsAnim().size(); ++i) SubscribeBag(*View->CreamsAnim()[i]);
-    _disposable += engine::OnClickAsObservable(*View->BtnTutorial()).Subscribe([this] { HandlerClickTutorialBtn(); });
-    _disposable +=
-        engine::OnClickAsObservable(*View->BtnTutorialClose()).Subscribe([this] { HandlerClickTutorialCloseBtn(); });
+    // The cake's hint button stays enabled while its panel is open.
+    _hint = std::make_unique<General::HintPanel>(
+        General::HintPanelConfig{View->BtnTutorial(), View->BtnTutorialClose(), View->WindowTutorial(), kNameGame, false},
+        _analyticService, _soundService);
+    _hint->Subscribe(_disposable);
 }
 
 void FourthCakeWindowController::Dispose() { _disposable.Clear(); }
@@ -187,27 +188,13 @@ void FourthCakeWindowController::AnimationCream(engine::SkeletonGraphic& bag, in
                     if (View->CountCream > 3 && !_nextOpening) {
                         _nextOpening = true;
                         _disposable += engine::Reactive::Timer(kNextStepSeconds).Subscribe([this] {
-                            Tessel::SignalExtensions::OpenWindow(
-                                *_signalBus, std::string(Windows::EWindowName(Windows::EWindow::FiveCake)),
-                                Tessel::EWindowLayer::Local);
-                            Tessel::SignalExtensions::OpenWindow<Windows::GeneralSceneWindow>(
-                                *_signalBus, Tessel::EWindowLayer::Local);
+                            General::OpenNextStep(*_signalBus,
+                                                  std::string(Windows::EWindowName(Windows::EWindow::FiveCake)));
                         });
                     }
                 });
             });
         });
-}
-
-void FourthCakeWindowController::HandlerClickTutorialBtn() {
-    _soundService->BtnEffectPlay(GameSounds::BtnClick, false, 1.0f);
-    _analyticService->SendEventSafe(AnalyticConstants::ActionOneOption(kNameGame, "hint.click"));
-    View->WindowTutorial()->SetActive(true);
-}
-
-void FourthCakeWindowController::HandlerClickTutorialCloseBtn() {
-    _soundService->BtnEffectPlay(GameSounds::BtnClick, false, 1.0f);
-    View->WindowTutorial()->SetActive(false);
 }
 
 }  // namespace MiniGames::Ui::MiniGames::Cake

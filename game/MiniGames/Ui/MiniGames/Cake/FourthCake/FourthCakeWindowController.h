@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "MiniGames/General/Gestures/Carry.h"
+#include "MiniGames/General/Hint/HintPanel.h"
 #include "MiniGames/Systems/ICakePutSystem.h"
 #include "MiniGames/Ui/MiniGames/Cake/FourthCake/FourthCakeWindowView.h"
 #include "Tessel/Abstracts/UiController.h"
@@ -47,8 +48,6 @@ public:
     void EndDrag(engine::SkeletonGraphic& bag);
     // Creams cupcake index k with the bag.
     void AnimationCream(engine::SkeletonGraphic& bag, int k);
-    void HandlerClickTutorialBtn();
-    void HandlerClickTutorialCloseBtn();
 
 protected:
     void OnShow() override;
@@ -66,6 +65,7 @@ private:
     std::shared_ptr<Tools::Sounds::ISoundService> _soundService;
     engine::SubscriptionSet _disposable;
     std::vector<std::unique_ptr<General::Gestures::Carry>> _bags;
+    std::unique_ptr<General::HintPanel> _hint;
     // The bag in the finger: only its contacts count, not those of a bag gliding back.
     engine::SkeletonGraphic* _held = nullptr;
     static constexpr int kCupcakes = Systems::ICakePutSystem::kCupcakes;

@@ -2,8 +2,7 @@
 
 #include "MiniGames/Cake/DragCakeView.h"
 #include "MiniGames/Ui/Windows/EWindow.h"
-#include "MiniGames/Ui/Windows/GeneralSceneWindow.h"
-#include "Tessel/Signals/SignalExtensions.h"
+#include "MiniGames/General/StepFlow/NextStep.h"
 #include "Tools/Analytic/AnalyticConstants.h"
 #include "engine/animation/Animator.h"
 #include "engine/input/PointerEvents.h"
@@ -58,10 +57,13 @@ void SecondCakeController::Initialize() {
                                               [this](const engine::Contact2D& c) {
                                                   if (int n = DragCakeView::SlotOf(c.otherName)) _cakePutSystem->CheckPoint(n, false);
                                               });
+    // The cake's hint button stays enabled while its panel is open.
+    _hint = std::make_unique<General::HintPanel>(
+        General::HintPanelConfig{View->BtnTutorial(), View->BtnTutorialClose(), View->WindowTutorial(), kNameGame, false},
+        _analyticService, _soundService);
+    _hint->Subscribe(_compositeDisposable);
     _compositeDisposable +=
         engine::OnClickAsObservable(*View->BtnTutorial()).Subscribe([this] { HandlerClickTutorialBtn(); });
-    _compositeDisposable +=
-        engine::OnClickAsObservable(*View->BtnTutorialClose()).Subscribe([this] { HandlerClickTutorialCloseBtn(); });
 }
 
 void SecondCakeController::Dispose() {
@@ -121,27 +123,15 @@ void SecondCakeController::HandlerEventEnd(const std::string& name) {
         _cakePutSystem->CheckCupcake(1);
         _pourEvents.Dispose();
         if (_cakePutSystem->CountCupcake().Value() > 3) {
-            Tessel::SignalExtensions::OpenWindow(*_signalBus,
-                                                 std::string(Windows::EWindowName(Windows::EWindow::CakeThird)),
-                                                 Tessel::EWindowLayer::Local);
-            Tessel::SignalExtensions::OpenWindow<Windows::GeneralSceneWindow>(*_signalBus,
-                                                                              Tessel::EWindowLayer::Local);
+            General::OpenNextStep(*_signalBus, std::string(Windows::EWindowName(Windows::EWindow::CakeThird)));
         }
     });
 }
 
 void SecondCakeController::HandlerClickTutorialBtn() {
-    _soundService->BtnEffectPlay(GameSounds::BtnClick, false, 1.0f);
-    _analyticService->SendEventSafe(AnalyticConstants::ActionOneOption(kNameGame, "hint.click"));
-    View->WindowTutorial()->SetActive(true);
     int stage = _cakePutSystem->CountTutorial().Value();
     if (stage == 0) View->Animator()->SetTrigger("IsDrag");
     else if (stage == 1) View->Animator()->SetTrigger("IsBowl");
-}
-
-void SecondCakeController::HandlerClickTutorialCloseBtn() {
-    _soundService->BtnEffectPlay(GameSounds::BtnClick, false, 1.0f);
-    View->WindowTutorial()->SetActive(false);
 }
 
 }  // namespace MiniGames::Ui::MiniGames::Cake

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "MiniGames/General/Gestures/Carry.h"
+#include "MiniGames/General/Hint/HintPanel.h"
 #include "MiniGames/Systems/ICakePutSystem.h"
 #include "MiniGames/Ui/MiniGames/Cake/SecondCake/SecondCakeView.h"
 #include "Tessel/Abstracts/UiController.h"
@@ -36,8 +37,8 @@ public:
     void CheckedForm(engine::SkeletonGraphic& item, bool value, int k);
     void HandlerEventStart(const std::string& name);
     void HandlerEventEnd(const std::string& name);
+    // After the hint panel opens: its clip shows placing before the fourth form, pouring after.
     void HandlerClickTutorialBtn();
-    void HandlerClickTutorialCloseBtn();
 
 private:
     void BeginDrag();
@@ -49,6 +50,7 @@ private:
     std::shared_ptr<Tools::Sounds::ISoundService> _soundService;
     engine::SubscriptionSet _compositeDisposable;
     std::unique_ptr<General::Gestures::Carry> _bowl;
+    std::unique_ptr<General::HintPanel> _hint;
     // Under the finger: a bowl gliding home does not pour into the forms it passes.
     bool _held = false;
     // The bowl's event handlers, attached for one pour.
