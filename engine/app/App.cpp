@@ -275,6 +275,7 @@ void App::Impl::Frame() {
 
     PollEvents();
     SceneManager::ProcessPendingLoad(*canvas);
+    const auto loaded = std::chrono::steady_clock::now();
     Input::ProcessFrame(*canvas);
     fixedAccumulator += dt;
     int steps = 0;
@@ -288,6 +289,7 @@ void App::Impl::Frame() {
     canvas->Root().UpdateTree(dt);
     FrameHooks::Run(FramePhase::LateUpdate, dt);
     DestroyQueue::Flush(dt);
+    const auto updated = std::chrono::steady_clock::now();
 
     // Headless runs draw the first frame and the frames a script photographs (SaveScreenshot
     // draws its own): nobody sees the others, and software drawing would dominate a playthrough.
@@ -305,8 +307,17 @@ void App::Impl::Frame() {
         auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - g_processStart);
         Log::Info("App", "First frame presented after " + std::to_string(ms.count()) + " ms");
     }
-    if (measureFrames && !firstFrame)
-        frameStats.Add(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - frameStart).count());
+    if (measureFrames && !firstFrame) {
+        double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - frameStart).count();
+        frameStats.Add(ms);
+        // Where in the run a slow frame fell, among the other log lines.
+        if (ms > 50) {
+            auto part = [](auto from, auto to) { return std::to_string(int(std::chrono::duration<double, std::milli>(to - from).count())); };
+            Log::Info("App", "Long frame " + std::to_string(Time::frameCount) + ": " + std::to_string(int(ms)) + " ms (scene load " +
+                                 part(frameStart, loaded) + ", input and updates " + part(loaded, updated) + ", drawing " +
+                                 part(updated, std::chrono::steady_clock::now()) + ")");
+        }
+    }
 }
 
 App::App(AppOptions options) : impl_(std::make_unique<Impl>()) { impl_->options = std::move(options); }
