@@ -4,6 +4,10 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
+#if defined(__EMSCRIPTEN__)
+#include <emscripten.h>
+#endif
+
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
@@ -73,6 +77,19 @@ struct App::Impl {
 
     int Open();
     void Frame();
+#if defined(__EMSCRIPTEN__)
+    // A frame the browser asked for; an error ends the loop as it ends the desktop run.
+    static void BrowserFrame(void* impl) {
+        auto* m = static_cast<Impl*>(impl);
+        try {
+            m->Frame();
+            if (!m->quit) return;
+        } catch (const std::exception& e) {
+            Log::Error("App", std::string("Stopped on an error: ") + e.what());
+        }
+        emscripten_cancel_main_loop();
+    }
+#endif
     void PollEvents();
     void Render();
     // Render, then again while sprites it asked for become ready: a screenshot shows every
@@ -340,6 +357,10 @@ int App::Run(const std::function<void(App&)>& onStart, const std::function<int(A
         m.Frame();
         if (drive) return drive(*this);
         if (m.options.HasScript()) return RunScript(*this, m.options.script);
+#if defined(__EMSCRIPTEN__)
+        // The browser owns the loop: one frame per animation frame. This call does not return.
+        emscripten_set_main_loop_arg(&Impl::BrowserFrame, &m, 0, 1);
+#endif
         while (!m.quit) m.Frame();
         return ExitStatus::Ok;
     } catch (const AssetError& e) {

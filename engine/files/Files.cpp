@@ -1,5 +1,7 @@
 #include "engine/files/Files.h"
 
+#include "engine/files/BrowserStorage.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -117,6 +119,7 @@ FileStatus Files::WriteAtomic(const Path& file, std::string_view data) {
         return FileStatus::Failure(DescribeErrno(file, err));
     }
     if (int err = SyncDirectory(dir); err != 0) return FileStatus::Failure(DescribeErrno(dir, err));
+    BrowserStorageChanged();
     return FileStatus::Success();
 }
 
@@ -130,16 +133,19 @@ FileStatus Files::Append(const Path& file, std::string_view data) {
     int err = WriteAll(fd.Get(), data.data(), data.size());
     if (err == 0) err = fd.Close();
     if (err != 0) return FileStatus::Failure(DescribeErrno(file, err));
+    BrowserStorageChanged();
     return FileStatus::Success();
 }
 
 FileStatus Files::Delete(const Path& file) {
     if (::unlink(file.c_str()) != 0 && errno != ENOENT) return FileStatus::Failure(DescribeErrno(file, errno));
+    BrowserStorageChanged();
     return FileStatus::Success();
 }
 
 FileStatus Files::Rename(const Path& from, const Path& to) {
     if (::rename(from.c_str(), to.c_str()) != 0) return FileStatus::Failure(DescribeErrno(from, errno));
+    BrowserStorageChanged();
     return FileStatus::Success();
 }
 

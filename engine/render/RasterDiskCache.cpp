@@ -239,7 +239,7 @@ std::string RasterDiskCache::KeyFor(std::string_view sprite, const fs::path& fil
     key += sprite;
     key += '\n';
     key += file.string();
-    key += '\n' + std::to_string(size) + '\n' + std::to_string(time.time_since_epoch().count()) + '\n' +
+    key += '\n' + std::to_string(size) + '\n' + std::to_string(static_cast<long long>(time.time_since_epoch().count())) + '\n' +
            std::to_string(rasterSize) + (wide ? "w" : "h");
     return key;
 }

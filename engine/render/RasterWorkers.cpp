@@ -45,6 +45,11 @@ RasterWorkers::RasterWorkers(int bands) : impl_(std::make_unique<Impl>()) {
         const char* env = std::getenv("LD_RASTER_THREADS");
         bands = env ? std::atoi(env) : UsableCpus();
         bands = std::clamp(bands, 1, 8);
+#if defined(__EMSCRIPTEN__)
+        // Browser threads come from a fixed pool the page starts with (the disk writers need
+        // theirs too): a band more than the pool holds would wait forever for its thread.
+        bands = std::min(bands, 4);
+#endif
     }
     impl_->bands = bands;
     for (int b = 1; b < bands; ++b) impl_->threads.emplace_back([this, b] { impl_->Loop(b); });
