@@ -34,10 +34,10 @@ std::vector<std::string> BowlDuring(HotdogStepWorld& w, float seconds) {
 TEST(HotdogFirstShaking, FirstDragPreparesThePausedSugarAnimation) {
     HotdogStepWorld w;
     w.Carry("sugar", "SaltColider");
-    EXPECT_EQ(w.BowlAnimation(), w.Entry(w.view->BowlAnim(), 0));
-    EXPECT_EQ(w.view->BowlAnim()->TimeScale(), 0);
+    EXPECT_EQ(w.BowlAnimation(), w.Entry(w.Bowl(), 0));
+    EXPECT_EQ(w.Bowl()->TimeScale(), 0);
     w.MoveBy({0, -40});
-    EXPECT_EQ(w.view->BowlAnim()->TimeScale(), 1);
+    EXPECT_EQ(w.Bowl()->TimeScale(), 1);
 }
 
 // Per-frame vertical movements of the finger over the bowl, and what they must give.
@@ -61,10 +61,10 @@ TEST(HotdogFirstShaking, SoundLatchAndProgressFollowTheStrokes) {
         SCOPED_TRACE(c.name);
         HotdogStepWorld w;
         w.Carry("sugar", "SaltColider");
-        ASSERT_TRUE(w.view->isAction);
+        ASSERT_TRUE(w.view->state.isAction);
         for (float dy : c.dys) w.MoveBy({0, dy});
         EXPECT_EQ(Shivers(w), c.sounds);
-        EXPECT_NEAR(w.view->countSugar, c.countedFrames * 10 * w.kFrame, 1e-4);
+        EXPECT_NEAR(w.view->state.countSugar, c.countedFrames * 10 * w.kFrame, 1e-4);
     }
 }
 
@@ -72,9 +72,9 @@ TEST(HotdogFirstShaking, ShakingAwayFromTheBowlAddsNothing) {
     HotdogStepWorld w;
     w.Down("sugar");
     w.MoveBy({0, 60});
-    ASSERT_FALSE(w.view->isAction);
+    ASSERT_FALSE(w.view->state.isAction);
     w.Strokes(40, 20);
-    EXPECT_EQ(w.view->countSugar, 0);
+    EXPECT_EQ(w.view->state.countSugar, 0);
     EXPECT_EQ(Shivers(w), 0);
     EXPECT_FALSE(Sent(w, "use.sugar"));
 }
@@ -91,9 +91,9 @@ TEST(HotdogFirstShaking, ProgressCountsFrameTimeWhateverTheFrameRate) {
         EXPECT_FALSE(Sent(w, "use.sugar"));
         w.Strokes(40, 2, dt);
         EXPECT_TRUE(Sent(w, "use.sugar"));
-        EXPECT_TRUE(w.view->isSugar);
+        EXPECT_TRUE(w.view->state.isSugar);
         EXPECT_FALSE(w.Element("maskSalt0").IsActiveSelf());
-        EXPECT_EQ(w.view->countTutorial, 1);
+        EXPECT_EQ(w.view->state.countTutorial, 1);
     }
 }
 
@@ -103,11 +103,11 @@ TEST(HotdogFirstShaking, SaltPlaysItsOwnSoundAndShakeAnimation) {
     int sugarSounds = w.sounds->Count("effect", GameSounds::Sugar, 1), shivers = Shivers(w);
     w.Carry("saltAnim", "SaltColider");
     w.Wait(0.4f);
-    EXPECT_EQ(w.AnimationOf(w.view->SaltAnim()), w.Entry(w.view->SaltAnim(), 1));
+    EXPECT_EQ(w.AnimationOf(w.view->elements.saltAnim), w.Entry(w.view->elements.saltAnim, 1));
     // The sound latch is shared with the sugar, whose last stroke went down.
     w.MoveBy({0, -40});
     EXPECT_EQ(w.sounds->Count("effect", GameSounds::Sugar, 1), sugarSounds);
-    EXPECT_EQ(w.AnimationOf(w.view->SaltAnim()), w.Entry(w.view->SaltAnim(), 2));
+    EXPECT_EQ(w.AnimationOf(w.view->elements.saltAnim), w.Entry(w.view->elements.saltAnim, 2));
     w.MoveBy({0, 40});
     w.MoveBy({0, -40});
     EXPECT_EQ(w.sounds->Count("effect", GameSounds::Sugar, 1), sugarSounds + 1);
@@ -115,7 +115,7 @@ TEST(HotdogFirstShaking, SaltPlaysItsOwnSoundAndShakeAnimation) {
     w.Strokes(40, 14);
     EXPECT_TRUE(Sent(w, "use.salt"));
     EXPECT_FALSE(w.Element("masWater0").IsActiveSelf());
-    EXPECT_FALSE(w.view->SaltAnim()->raycastTarget);
+    EXPECT_FALSE(w.view->elements.saltAnim->raycastTarget);
 }
 
 TEST(HotdogFirstShaking, AFinishedShakerPickedUpAgainStaysPut) {
@@ -147,17 +147,17 @@ struct JugWorld : HotdogStepWorld {
 TEST(HotdogFirstJug, LiftingBeforeHalfStopsThePourAndASecondPourResumesIt) {
     JugWorld w;
     w.Carry("waterAnim", "Bowl");
-    ASSERT_TRUE(w.view->isAnimation) << "the jug touched the bowl";
+    ASSERT_TRUE(w.view->state.isAnimation) << "the jug touched the bowl";
     w.Up();
     w.Wait(2.5f);
-    Skeleton* jug = w.view->WaterAnim();
+    Skeleton* jug = w.view->elements.jug;
     EXPECT_EQ(w.AnimationOf(jug), w.Entry(jug, 1)) << "back home, half full";
-    EXPECT_TRUE(w.view->isEventHalf);
-    EXPECT_FALSE(w.view->isAnimation);
+    EXPECT_TRUE(w.view->state.isEventHalf);
+    EXPECT_FALSE(w.view->state.isAnimation);
     EXPECT_TRUE(jug->raycastTarget);
-    EXPECT_EQ(w.BowlAnimation(), w.Entry(w.view->BowlAnim(), 4));
-    EXPECT_EQ(w.view->BowlAnim()->TimeScale(), 0) << "the filling waits";
-    auto filling = w.view->BowlAnim()->Animation().Current();
+    EXPECT_EQ(w.BowlAnimation(), w.Entry(w.Bowl(), 4));
+    EXPECT_EQ(w.Bowl()->TimeScale(), 0) << "the filling waits";
+    auto filling = w.Bowl()->Animation().Current();
     float pausedAt = filling->AnimationTime();
     EXPECT_GT(pausedAt, 0);
     EXPECT_FALSE(Sent(w, "use.water"));
@@ -168,25 +168,25 @@ TEST(HotdogFirstJug, LiftingBeforeHalfStopsThePourAndASecondPourResumesIt) {
     EXPECT_EQ(w.sounds->Count("effect", GameSounds::Water, 1), 1);
     w.Up();
     w.Wait(0.7f);
-    EXPECT_EQ(w.view->BowlAnim()->Animation().Current(), filling) << "the same filling goes on";
+    EXPECT_EQ(w.Bowl()->Animation().Current(), filling) << "the same filling goes on";
     EXPECT_GT(filling->AnimationTime(), pausedAt);
     w.Wait(1.5f);
     EXPECT_TRUE(Sent(w, "use.water"));
     EXPECT_EQ(w.AnimationOf(jug), w.Entry(jug, 2)) << "empty";
     EXPECT_FALSE(jug->raycastTarget);
     EXPECT_FALSE(w.Element("maskEggs0").IsActiveSelf());
-    EXPECT_FALSE(w.view->isEventHalf);
+    EXPECT_FALSE(w.view->state.isEventHalf);
 }
 
 TEST(HotdogFirstJug, AfterHalfLiftingNoLongerStopsThePour) {
     JugWorld w;
     w.Carry("waterAnim", "Bowl");
     w.Wait(1.4f);
-    ASSERT_TRUE(w.view->isEventHalf);
+    ASSERT_TRUE(w.view->state.isEventHalf);
     w.Up();
     w.Wait(1.5f);
     EXPECT_TRUE(Sent(w, "use.water"));
-    EXPECT_EQ(w.view->countTutorial, 3);
+    EXPECT_EQ(w.view->state.countTutorial, 3);
     EXPECT_EQ(w.sounds->Count("effect", GameSounds::WaterLong, 1), 1);
     EXPECT_EQ(w.sounds->Count("effect", GameSounds::Water, 1), 0) << "no second pour";
 }
@@ -196,11 +196,11 @@ TEST(HotdogFirstJug, PouredOutJugStaysHomeUnderAFingerStillDown) {
     w.Carry("waterAnim", "Bowl");
     w.Wait(3.5f);
     ASSERT_TRUE(Sent(w, "use.water"));
-    engine::Vec2 home = w.view->WaterAnim()->GetNode().WorldPosition();
+    engine::Vec2 home = w.view->elements.jug->GetNode().WorldPosition();
     w.MoveBy({200, 0}, 0.3f);
     w.Up();
     w.Wait(0.6f);
-    engine::Vec2 now = w.view->WaterAnim()->GetNode().WorldPosition();
+    engine::Vec2 now = w.view->elements.jug->GetNode().WorldPosition();
     EXPECT_NEAR(now.x, home.x, 1);
     EXPECT_NEAR(now.y, home.y, 1);
 }
@@ -220,7 +220,7 @@ TEST(HotdogFirstEggs, EachEggPlaysItsOwnBowlPairAndEvent) {
         w.Carry("eggsAnim" + std::to_string(i), "Bowl");
         w.Up();
         auto played = BowlDuring(w, 1.8f);
-        auto start = w.Entry(w.view->BowlAnim(), pairs[i][0]), end = w.Entry(w.view->BowlAnim(), pairs[i][1]);
+        auto start = w.Entry(w.Bowl(), pairs[i][0]), end = w.Entry(w.Bowl(), pairs[i][1]);
         auto at = std::find(played.begin(), played.end(), start);
         ASSERT_NE(at, played.end());
         ASSERT_NE(at + 1, played.end());
@@ -230,7 +230,7 @@ TEST(HotdogFirstEggs, EachEggPlaysItsOwnBowlPairAndEvent) {
         EXPECT_EQ(w.view->eggsCount, i + 1);
     }
     EXPECT_FALSE(w.Element("maskButter0").IsActiveSelf());
-    EXPECT_EQ(w.view->countTutorial, 4);
+    EXPECT_EQ(w.view->state.countTutorial, 4);
     EXPECT_EQ(w.sounds->Count("effect", GameSounds::Eggs, 1), 3);
 }
 
@@ -239,9 +239,9 @@ TEST(HotdogFirstEggs, OtherEggsCannotBePickedUpWhileOneCracks) {
     w.Carry("eggsAnim0", "Bowl");
     w.Up();
     w.Wait(0.2f);
-    for (auto* egg : w.view->EggsAnim()) EXPECT_FALSE(egg->raycastTarget);
+    for (auto* egg : w.view->elements.eggsAnim) EXPECT_FALSE(egg->raycastTarget);
     w.Wait(1.6f);
-    for (auto* egg : w.view->EggsAnim()) EXPECT_TRUE(egg->raycastTarget);
+    for (auto* egg : w.view->elements.eggsAnim) EXPECT_TRUE(egg->raycastTarget);
 }
 
 // ---- butter --------------------------------------------------------------------------------
@@ -262,8 +262,8 @@ TEST(HotdogFirstButter, ReleasedBeforeTheBowlItGoesBack) {
     w.Wait(0.6f);
     EXPECT_NEAR(butter.WorldPosition().x, home.x, 1);
     EXPECT_NEAR(butter.WorldPosition().y, home.y, 1);
-    EXPECT_TRUE(w.view->Butter()->raycastTarget);
-    EXPECT_FALSE(w.view->isButter);
+    EXPECT_TRUE(w.view->elements.butter->raycastTarget);
+    EXPECT_FALSE(w.view->state.isButter);
 }
 
 TEST(HotdogFirstButter, LandsInTheBowlAndOnlyADownwardSwipeCutsIt) {
@@ -271,7 +271,7 @@ TEST(HotdogFirstButter, LandsInTheBowlAndOnlyADownwardSwipeCutsIt) {
     w.Carry("butter", "Bowl");
     w.Up();
     w.Wait(0.7f);
-    EXPECT_TRUE(w.view->ButterWrapper()->IsActiveSelf());
+    EXPECT_TRUE(w.view->elements.butterWrapper->IsActiveSelf());
     EXPECT_FALSE(w.Element("butter").IsActiveSelf());
     // Sideways and upward swipes leave it whole.
     for (engine::Vec2 step : {engine::Vec2{60, 0}, engine::Vec2{0, 60}}) {
@@ -285,7 +285,7 @@ TEST(HotdogFirstButter, LandsInTheBowlAndOnlyADownwardSwipeCutsIt) {
     w.Up();
     w.Wait(0.5f);
     EXPECT_TRUE(Sent(w, "cut.butter"));
-    EXPECT_FALSE(w.view->ButterWrapper()->IsActiveSelf());
+    EXPECT_FALSE(w.view->elements.butterWrapper->IsActiveSelf());
     EXPECT_FALSE(w.Element("maskSpoonOrFlour0").IsActiveSelf());
     EXPECT_FALSE(w.Element("maskSpoonOrFlour1").IsActiveSelf());
     EXPECT_EQ(std::count(w.analytics->actions.begin(), w.analytics->actions.end(), "cut.butter"), 1);
@@ -308,8 +308,8 @@ TEST(HotdogFirstFlour, AScoopLeavesTheSpoonUnderTheFingerOrSendsItHome) {
         if (!keepDown) w.Up();
         w.Wait(1.8f);
         EXPECT_TRUE(Sent(w, "take.flour"));
-        EXPECT_EQ(w.AnimationOf(w.view->SpoonAnim()), w.Entry(w.view->SpoonAnim(), 2)) << "full";
-        EXPECT_EQ(w.view->countTutorial, 6);
+        EXPECT_EQ(w.AnimationOf(w.view->elements.spoonAnim), w.Entry(w.view->elements.spoonAnim, 2)) << "full";
+        EXPECT_EQ(w.view->state.countTutorial, 6);
         float fromHome = std::hypot(spoon.WorldPosition().x - home.x, spoon.WorldPosition().y - home.y);
         if (keepDown)
             EXPECT_GT(fromHome, 100);
@@ -323,20 +323,20 @@ TEST(HotdogFirstFlour, TakingTheFullSpoonOutOfTheBowlAbandonsThePour) {
     w.DoScoop();
     w.MoveTo("Bowl", 0.4f);
     w.Wait(0.3f);
-    Skeleton* spoon = w.view->SpoonAnim();
+    Skeleton* spoon = w.view->elements.spoonAnim;
     ASSERT_EQ(w.AnimationOf(spoon), w.Entry(spoon, 3)) << "pouring";
     w.MoveBy({0, 500}, 0.3f);
     w.Wait(1.5f);
     EXPECT_EQ(w.AnimationOf(spoon), w.Entry(spoon, 2)) << "full again";
     EXPECT_FALSE(Sent(w, "add.flour"));
-    EXPECT_FALSE(w.view->isAction);
+    EXPECT_FALSE(w.view->state.isAction);
     w.MoveTo("Bowl", 0.3f);
     w.Wait(1.5f);
     EXPECT_TRUE(Sent(w, "add.flour"));
     w.Up();
     w.Wait(1.2f);
-    EXPECT_EQ(w.view->countTutorial, 7);
-    EXPECT_TRUE(w.view->isSpoonEnd);
+    EXPECT_EQ(w.view->state.countTutorial, 7);
+    EXPECT_TRUE(w.view->state.isSpoonEnd);
     EXPECT_FALSE(spoon->raycastTarget);
     EXPECT_TRUE(w.Element("spoonSkeleton").IsActiveSelf()) << "the bowl's \"start\" shows the stirring spoon";
 }
@@ -345,8 +345,8 @@ TEST(HotdogFirstFlour, TheEmptySpoonInTheBowlPoursNothing) {
     FlourWorld w;
     w.Carry("spoonAnim", "Bowl");
     w.Wait(1.5f);
-    EXPECT_TRUE(w.view->isAction);
-    EXPECT_EQ(w.AnimationOf(w.view->SpoonAnim()), w.Entry(w.view->SpoonAnim(), 0));
+    EXPECT_TRUE(w.view->state.isAction);
+    EXPECT_EQ(w.AnimationOf(w.view->elements.spoonAnim), w.Entry(w.view->elements.spoonAnim, 0));
     EXPECT_FALSE(Sent(w, "add.flour"));
 }
 
@@ -369,7 +369,7 @@ struct StirWorld : FlourWorld {
 
 TEST(HotdogFirstStir, StirringPausesWithTheFingerLiftedAndResumesOnTheNextDrag) {
     StirWorld w;
-    Skeleton* bowl = w.view->BowlAnim();
+    Skeleton* bowl = w.Bowl();
     ASSERT_EQ(w.BowlAnimation(), w.Entry(bowl, 17));
     EXPECT_EQ(bowl->TimeScale(), 0) << "waits for the spoon";
     w.Down("spoonSkeleton");
@@ -392,18 +392,18 @@ TEST(HotdogFirstStir, AFingerOutsideTheCircleHoldsTheSpoonOnTheRim) {
     StirWorld w;
     w.Down("spoonSkeleton");
     w.Stir(5, 600);
-    engine::Vec2 size = w.view->CircleBG()->RectSize();
+    engine::Vec2 size = w.view->elements.circleBG->RectSize();
     engine::Vec2 p = w.Element("spoonSkeleton").anchoredPosition;
     float onRim = std::hypot(p.x / (size.x / 2), p.y / (size.y / 2));
     EXPECT_NEAR(onRim, 1, 1e-3);
-    EXPECT_NEAR(std::hypot(w.view->inputVector.x, w.view->inputVector.y), 1, 1e-4);
+    EXPECT_NEAR(std::hypot(w.view->state.inputVector.x, w.view->state.inputVector.y), 1, 1e-4);
 }
 
 TEST(HotdogFirstStir, AfterResetPosTheSpoonGlidesHomeAndTheStepEnds) {
     StirWorld w;
     w.Down("spoonSkeleton");
-    while (!w.view->isDragSpoon && w.Element("spoonSkeleton").IsActiveSelf()) w.Stir(1);
-    ASSERT_TRUE(w.view->isDragSpoon);
+    while (!w.view->state.isDragSpoon && w.Element("spoonSkeleton").IsActiveSelf()) w.Stir(1);
+    ASSERT_TRUE(w.view->state.isDragSpoon);
     w.Stir(10);
     w.Up();
     w.Wait(1.5f);
@@ -421,29 +421,29 @@ TEST(HotdogFirstHint, EachStageShowsItsOwnHint) {
     HotdogStepWorld w;
     for (int stage = 0; stage < 9; ++stage) {
         SCOPED_TRACE(stage);
-        w.view->countTutorial = stage;
+        w.view->state.countTutorial = stage;
         w.Down("btnTutorial");
         w.Up();
-        EXPECT_TRUE(w.view->WindowTutorial()->IsActiveSelf());
-        EXPECT_EQ(w.view->Animator()->CurrentClip(), clips[stage]);
+        EXPECT_TRUE(w.HintPanel()->IsActiveSelf());
+        EXPECT_EQ(w.HintAnimator()->CurrentClip(), clips[stage]);
         w.Down("btnCloseTutorial");
         w.Up();
-        EXPECT_FALSE(w.view->WindowTutorial()->IsActiveSelf());
-        w.view->Animator()->Stop();
+        EXPECT_FALSE(w.HintPanel()->IsActiveSelf());
+        w.HintAnimator()->Stop();
     }
     EXPECT_EQ(std::count(w.analytics->actions.begin(), w.analytics->actions.end(), "hint.click"), 9);
 }
 
 TEST(HotdogFirstHint, TheHintButtonTakesNoClicksWhileThePanelIsOpen) {
     HotdogStepWorld w;
-    w.view->BtnTutorial()->Press();
-    EXPECT_FALSE(w.view->BtnTutorial()->IsEnabled());
-    w.view->BtnTutorial()->Press();
+    w.HintButton()->Press();
+    EXPECT_FALSE(w.HintButton()->IsEnabled());
+    w.HintButton()->Press();
     EXPECT_EQ(std::count(w.analytics->actions.begin(), w.analytics->actions.end(), "hint.click"), 1);
-    w.view->CloseTutorial()->Press();
-    EXPECT_TRUE(w.view->BtnTutorial()->IsEnabled());
+    w.view->elements.btnCloseTutorial->Press();
+    EXPECT_TRUE(w.HintButton()->IsEnabled());
     EXPECT_EQ(w.sounds->Count("button", GameSounds::BtnClick, 1), 2);
-    w.view->BtnTutorial()->Press();
+    w.HintButton()->Press();
     EXPECT_EQ(std::count(w.analytics->actions.begin(), w.analytics->actions.end(), "hint.click"), 2);
 }
 
@@ -455,7 +455,7 @@ TEST(HotdogFirstMasks, AMaskedIngredientCannotBePickedUp) {
     w.MoveBy({0, 300}, 0.3f);
     w.Up();
     EXPECT_NEAR(salt.WorldPosition().y, home.y, 1e-3);
-    EXPECT_FALSE(w.view->isAnimationSalt);
+    EXPECT_FALSE(w.view->state.isAnimationSalt);
 }
 
 }  // namespace

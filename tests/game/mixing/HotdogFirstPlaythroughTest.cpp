@@ -22,27 +22,27 @@ TYPED_TEST(MixingPlaythrough, StartOpensTheStepAndTheOverlayWithMusicAndSelectio
     EXPECT_EQ(w.select->IsHotDog().Value(), (std::is_same_v<TypeParam, HotdogStep>));
     EXPECT_EQ(w.select->IsBurger().Value(), (std::is_same_v<TypeParam, BurgerStep>));
     EXPECT_FALSE(w.select->IsCake().Value());
-    EXPECT_EQ(w.view->startAnim, 7);
-    EXPECT_EQ(w.view->endAnim, 8);
-    EXPECT_FLOAT_EQ(w.view->scaleFactor, 0.75f);
+    EXPECT_EQ(w.view->state.startAnim, 7);
+    EXPECT_EQ(w.view->state.endAnim, 8);
+    EXPECT_FLOAT_EQ(w.view->state.scaleFactor, 0.75f);
 }
 
 TYPED_TEST(MixingPlaythrough, EveryStageInTurnEndsWithTheNextStepRequested) {
     StepWorld<TypeParam> w;
     w.DoSugar();
-    EXPECT_EQ(w.view->countTutorial, 1);
+    EXPECT_EQ(w.view->state.countTutorial, 1);
     w.DoSalt();
-    EXPECT_EQ(w.view->countTutorial, 2);
+    EXPECT_EQ(w.view->state.countTutorial, 2);
     w.DoJug();
-    EXPECT_EQ(w.view->countTutorial, 3);
+    EXPECT_EQ(w.view->state.countTutorial, 3);
     for (int i = 0; i < 3; ++i) w.DoEgg(i);
-    EXPECT_EQ(w.view->countTutorial, 4);
+    EXPECT_EQ(w.view->state.countTutorial, 4);
     w.DoButter();
-    EXPECT_EQ(w.view->countTutorial, 5);
+    EXPECT_EQ(w.view->state.countTutorial, 5);
     w.DoScoop();
-    EXPECT_EQ(w.view->countTutorial, 6);
+    EXPECT_EQ(w.view->state.countTutorial, 6);
     w.DoPourFlour();
-    EXPECT_EQ(w.view->countTutorial, 7);
+    EXPECT_EQ(w.view->state.countTutorial, 7);
     ASSERT_TRUE(w.Element("spoonSkeleton").IsActiveSelf());
     w.Down("spoonSkeleton");
     for (int turn = 0; turn < 40 && w.Element("spoonSkeleton").IsActiveSelf(); ++turn) {

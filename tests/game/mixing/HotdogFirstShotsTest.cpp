@@ -110,7 +110,7 @@ TEST(HotdogFirstShots, HintPanels) {
     HotdogStepWorld w;
     Photographer p(w, dir);
     for (int stage = 0; stage < 8; ++stage) {
-        w.view->countTutorial = stage;
+        w.view->state.countTutorial = stage;
         w.Down("btnTutorial");
         w.Up();
         w.Wait(1.1f);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "MiniGames/General/Mixing/MixingRecipe.h"
 #include "MiniGames/Service/Impls/SelectMiniGamesService.h"
 #include "MiniGames/Ui/MiniGames/Burger/BurgerFirst/BurgerFirstWindowController.h"
 #include "MiniGames/Ui/MiniGames/Hotdog/HotdogFirst/HotdogFirstWindowController.h"
@@ -19,6 +20,8 @@
 #include "engine/di/SignalBus.h"
 #include "engine/scene/Node.h"
 #include "engine/skeleton/SkeletonGraphic.h"
+#include "engine/animation/Animator.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "support/TouchWorld.h"
 
@@ -35,6 +38,7 @@ struct HotdogStep {
     static constexpr const char* kWindow = "MiniGames::Ui::Windows::HotdogFirstWindow";
     static constexpr const char* kNext = "HotdogSecond";
     static constexpr GameSounds kMusic = GameSounds::GamePlayMusicSix;
+    static const MiniGames::General::Mixing::MixingRecipe& Recipe() { return MiniGames::General::Mixing::HotdogRecipe(); }
 };
 struct BurgerStep {
     using Controller = MiniGames::Ui::MiniGames::Burger::BurgerFirstWindowController;
@@ -44,6 +48,7 @@ struct BurgerStep {
     static constexpr const char* kWindow = "MiniGames::Ui::Windows::BurgerFirstWindow";
     static constexpr const char* kNext = "SecondBurger";
     static constexpr GameSounds kMusic = GameSounds::GamePlayMusicFive;
+    static const MiniGames::General::Mixing::MixingRecipe& Recipe() { return MiniGames::General::Mixing::BurgerRecipe(); }
 };
 using Skeleton = engine::SkeletonGraphic;
 
@@ -92,6 +97,9 @@ public:
         openSub = bus->Subscribe<Tessel::Signals::SignalOpenWindow>(
             Tessel::EWindowLayer::Local, [this](const Tessel::Signals::SignalOpenWindow& s) {
                 opened.push_back(s.Name ? *s.Name : s.Type->Name());
+                soundsAtOpen.push_back(sounds->calls.size());
+                selectedAtOpen.push_back(select->IsHotDog().Value() || select->IsBurger().Value() ||
+                                         select->IsCake().Value());
             });
         view = Tessel::InstantiateView<HotdogFirstWindowView>(
             container, Tessel::ViewTemplate::Named(Step::kTemplate), &canvas.Root());
@@ -116,8 +124,14 @@ public:
     }
     engine::Vec2 Locate(const std::string& name) const override { return ScreenOf(Element(name)); }
 
+    // The elements every mixing step has, whichever way its view holds them.
+    Skeleton* Bowl() const { return Pick(&Elements::bowlAnim, [](auto& v) { return v.BowlAnim(); }); }
+    engine::Button* HintButton() const { return Pick(&Elements::btnTutorial, [](auto& v) { return v.BtnTutorial(); }); }
+    engine::Node* HintPanel() const { return Pick(&Elements::windowTutorial, [](auto& v) { return v.WindowTutorial(); }); }
+    engine::Animator* HintAnimator() const { return Pick(&Elements::animator, [](auto& v) { return v.Animator(); }); }
+
     std::string BowlAnimation() const {
-        auto& cur = view->BowlAnim()->Animation().Current();
+        auto& cur = Bowl()->Animation().Current();
         return cur ? cur->Name() : "";
     }
     std::string AnimationOf(engine::SkeletonGraphic* s) const {
@@ -173,10 +187,19 @@ public:
         Wait(1.5f);
     }
 
+    using Elements = MiniGames::General::Mixing::BowlStepElements;
+    template <class Field, class Accessor>
+    auto Pick(Field field, Accessor accessor) const {
+        if constexpr (requires { view->elements; }) return view->elements.*field;
+        else return accessor(*view);
+    }
+
     engine::di::Container container;
     std::shared_ptr<engine::di::SignalBus> bus = std::make_shared<engine::di::SignalBus>();
     engine::di::SignalSubscription openSub;
     std::vector<std::string> opened;
+    std::vector<size_t> soundsAtOpen;  // sound calls made before each window opened
+    std::vector<bool> selectedAtOpen;  // a game was selected when each window opened
     std::shared_ptr<MiniGames::Service::SelectMiniGamesService> select =
         std::make_shared<MiniGames::Service::SelectMiniGamesService>();
     std::shared_ptr<RecordingAnalytics> analytics = std::make_shared<RecordingAnalytics>(Step::kGame);

@@ -57,37 +57,37 @@ std::vector<std::string> EventsOf(const Skeleton& s, int entry) {
 
 TYPED_TEST(MixingContent, AnimationListsHaveTheEntriesAndEventsTheCodeUses) {
     StepWorld<TypeParam> w;
-    auto& v = *w.view;
+    auto& v = w.view->elements;
     struct Case {
         const char* what;
         const Skeleton* skeleton;
         int entries;  // entries addressed: 0 .. entries-1
     };
-    const Case lists[] = {{"salt", v.SaltAnim(), 4}, {"jug", v.WaterAnim(), 7}, {"egg", v.EggsAnim().at(0), 2},
-                          {"spoon", v.SpoonAnim(), 4}, {"bowl", v.BowlAnim(), 18}};
+    const Case lists[] = {{"salt", v.saltAnim, 4}, {"jug", v.jug, 7}, {"egg", v.eggsAnim.at(0), 2},
+                          {"spoon", v.spoonAnim, 4}, {"bowl", v.bowlAnim, 18}};
     for (auto& c : lists) {
         SCOPED_TRACE(c.what);
         ASSERT_GE(int(c.skeleton->animationNames.size()), c.entries);
         for (auto& name : c.skeleton->animationNames) EXPECT_NE(c.skeleton->Data()->FindAnimation(name), nullptr) << name;
     }
-    EXPECT_EQ(v.EggsAnim().size(), 3u);
-    for (auto* egg : v.EggsAnim()) EXPECT_EQ(egg->animationNames, v.EggsAnimations());
+    EXPECT_EQ(v.eggsAnim.size(), 3u);
+    for (auto* egg : v.eggsAnim) EXPECT_EQ(egg->animationNames, v.eggsAnim.front()->animationNames);
 
     using Events = std::vector<std::string>;
-    EXPECT_EQ(EventsOf(*v.WaterAnim(), 3), (Events{"start", "half", "end"}));
-    EXPECT_EQ(EventsOf(*v.WaterAnim(), 4), (Events{"start", "end"}));
-    EXPECT_EQ(EventsOf(*v.BowlAnim(), 16), (Events{"start"}));
-    EXPECT_EQ(EventsOf(*v.BowlAnim(), 17), (Events{"resetPos", "finish"}));
+    EXPECT_EQ(EventsOf(*v.jug, 3), (Events{"start", "half", "end"}));
+    EXPECT_EQ(EventsOf(*v.jug, 4), (Events{"start", "end"}));
+    EXPECT_EQ(EventsOf(*v.bowlAnim, 16), (Events{"start"}));
+    EXPECT_EQ(EventsOf(*v.bowlAnim, 17), (Events{"resetPos", "finish"}));
     // Nothing else in the bowl may say "start": its stirring handler listens to every entry.
-    for (int entry : {12, 13, 14, 15}) EXPECT_TRUE(EventsOf(*v.BowlAnim(), entry).empty()) << entry;
+    for (int entry : {12, 13, 14, 15}) EXPECT_TRUE(EventsOf(*v.bowlAnim, entry).empty()) << entry;
     // The stop at "half" and the entries played once must end, or their completions never come.
     for (int entry : {3, 4, 6})
-        EXPECT_GT(v.WaterAnim()->Data()->FindAnimation(v.WaterAnimations()[size_t(entry)])->duration, 0) << entry;
+        EXPECT_GT(v.jug->Data()->FindAnimation(v.jug->animationNames[size_t(entry)])->duration, 0) << entry;
 }
 
 TYPED_TEST(MixingContent, EveryStageHasItsHintClip) {
     StepWorld<TypeParam> w;
-    for (auto& trigger : TypeParam::Controller::HintTriggers()) EXPECT_TRUE(w.view->Animator()->SetTrigger(trigger)) << trigger;
+    for (auto& trigger : TypeParam::Recipe().hints) EXPECT_TRUE(w.HintAnimator()->SetTrigger(trigger)) << trigger;
 }
 
 TYPED_TEST(MixingContent, ZonesAndDraggablesCarryTriggerColliders) {
@@ -100,7 +100,7 @@ TYPED_TEST(MixingContent, ZonesAndDraggablesCarryTriggerColliders) {
         EXPECT_TRUE(c->isTrigger);
     }
     // Nothing touches a zone before the child moves it.
-    EXPECT_FALSE(w.view->isAction);
+    EXPECT_FALSE(w.view->state.isAction);
 }
 
 TYPED_TEST(MixingContent, TouchTargetsAreBigEnoughForSmallFingers) {

@@ -19,6 +19,7 @@ struct CakeStep {
     static constexpr const char* kWindow = "MiniGames::Ui::Windows::CakeFirstWindow";
     static constexpr const char* kNext = "SecondCake";
     static constexpr GameSounds kMusic = GameSounds::GamePlayMusicSecond;
+    static const MiniGames::General::Mixing::MixingRecipe& Recipe() { return MiniGames::General::Mixing::CakeRecipe(); }
 };
 
 struct PizzaStep {
@@ -29,6 +30,7 @@ struct PizzaStep {
     static constexpr const char* kWindow = "MiniGames::Ui::Windows::PizzaFirstWindow";
     static constexpr const char* kNext = "PizzaSecond";
     static constexpr GameSounds kMusic = GameSounds::GamePlayMusicFirst;
+    static const MiniGames::General::Mixing::MixingRecipe& Recipe() { return MiniGames::General::Mixing::PizzaRecipe(); }
     static std::shared_ptr<Controller> Make(std::shared_ptr<View> view, std::shared_ptr<engine::di::SignalBus> bus,
                                             std::shared_ptr<MiniGames::Service::SelectMiniGamesService>,
                                             std::shared_ptr<RecordingAnalytics> analytics,
@@ -47,6 +49,7 @@ struct IcecreamStep {
     static constexpr const char* kWindow = "MiniGames::Ui::Windows::FirstIcecreamWindow";
     static constexpr const char* kNext = "IcecreamSecond";
     static constexpr GameSounds kMusic = GameSounds::GamePlayMusicThird;
+    static const MiniGames::General::Mixing::MixingRecipe& Recipe() { return MiniGames::General::Mixing::IcecreamRecipe(); }
 };
 
 using CakeStepWorld = StepWorld<CakeStep>;

@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-#include "VariantSteps.h"
+#include "MixingGames.h"
 #include "engine/animation/Animator.h"
 #include "engine/particles/ParticleEmitter.h"
 #include "engine/physics/Collider2D.h"
@@ -19,38 +19,8 @@ namespace mixingtest {
 namespace {
 
 template <class W>
-bool Sent(const W& w, const std::string& action) {
-    auto& a = w.analytics->actions;
-    return std::find(a.begin(), a.end(), action) != a.end();
-}
-
-template <class W>
 float Tilt(const W& w, const std::string& name) {
     return engine::WrapAngle(w.Element(name).localEulerAngles.z);
-}
-
-// Circles the held finger around the stirring circle, one step a frame.
-template <class W>
-void Stir(W& w, int frames, float& angle) {
-    engine::Vec2 c = w.ScreenOf(w.Element("circleBG"));
-    for (int i = 0; i < frames; ++i) {
-        angle += 0.25f;
-        w.MoveTo(c + engine::Vec2{120 * std::cos(angle), 60 * std::sin(angle)}, w.kFrame);
-    }
-}
-
-// Stirs until the step opens its next window (or gives up after a generous while).
-template <class W>
-void StirToTheEnd(W& w) {
-    for (int i = 0; i < 600 && !w.Element("spoonSkeleton").IsActiveSelf(); ++i) w.Frame();
-    w.Down("spoonSkeleton");
-    float angle = 0;
-    for (int i = 0; i < 2000 && !Sent(w, "spoon.mix"); ++i) {
-        if (w.view->isDragSpoon) w.Frame();
-        else Stir(w, 1, angle);
-    }
-    w.Up();
-    w.Wait(0.5f);
 }
 
 // ---- pizza ---------------------------------------------------------------------------------
@@ -134,7 +104,7 @@ TEST(PizzaFirstStages, EachStageUnmasksTheNextAndReportsItself) {
         s.play(w);
         expected.insert(expected.end(), s.events.begin(), s.events.end());
         EXPECT_EQ(w.analytics->actions, expected);
-        EXPECT_EQ(w.view->countTutorial, s.countTutorial);
+        EXPECT_EQ(w.view->state.countTutorial, s.countTutorial);
         if (*s.unmasked) {
             EXPECT_FALSE(w.Element(s.unmasked).IsActiveSelf());
         }
@@ -146,7 +116,7 @@ TEST(PizzaFirstStages, EachStageUnmasksTheNextAndReportsItself) {
 
 TEST(PizzaFirstJugs, OilAndWaterFillTheirOwnBowlEntriesFromOneList) {
     PizzaWorld w;
-    Skeleton* bowl = w.view->BowlAnim();
+    Skeleton* bowl = w.Bowl();
     w.Carry("oilAnim", "Bowl");
     w.Wait(1.5f);
     EXPECT_EQ(w.BowlAnimation(), w.Entry(bowl, 1)) << "the oil's filling";
@@ -175,24 +145,53 @@ TEST(PizzaFirstJugs, OilStoppedAtHalfResumesItsOwnFillingBeforeTheWaterIsFree) {
     w.Carry("oilAnim", "Bowl");
     w.Up();
     w.Wait(2.5f);
-    ASSERT_TRUE(w.view->isEventHalf) << "stopped at half";
+    ASSERT_TRUE(w.view->state.isEventHalf) << "stopped at half";
     EXPECT_EQ(w.AnimationOf(oil), w.view->WaterOrOilAnimations().at(1)) << "back home, half full";
     EXPECT_TRUE(w.Element("maskWater0").IsActiveSelf());
     EXPECT_FALSE(Sent(w, "use.oil"));
-    auto filling = w.view->BowlAnim()->Animation().Current();
+    auto filling = w.Bowl()->Animation().Current();
     ASSERT_TRUE(filling);
-    EXPECT_EQ(filling->Name(), w.Entry(w.view->BowlAnim(), 1));
+    EXPECT_EQ(filling->Name(), w.Entry(w.Bowl(), 1));
     float pausedAt = filling->AnimationTime();
 
     w.Carry("oilAnim", "Bowl");
     w.Up();
     w.Wait(0.7f);
-    EXPECT_EQ(w.view->BowlAnim()->Animation().Current(), filling) << "the oil's filling goes on";
+    EXPECT_EQ(w.Bowl()->Animation().Current(), filling) << "the oil's filling goes on";
     EXPECT_GT(filling->AnimationTime(), pausedAt);
     w.Wait(2.0f);
     EXPECT_TRUE(Sent(w, "use.oil"));
     EXPECT_FALSE(w.Element("maskWater0").IsActiveSelf());
     EXPECT_TRUE(w.Element("maskSpoonOrFlour0").IsActiveSelf());
+}
+
+TEST(PizzaFirstJugs, TheWaterJugTakenRightAfterTheOilsPourLeavesThePouredBottleInert) {
+    PizzaWorld w;
+    engine::Vec2 oilHome = w.Element("oilAnim").WorldPosition();
+    w.Carry("oilAnim", "Bowl");
+    for (int i = 0; i < 400 && !Sent(w, "use.oil"); ++i) w.Frame();
+    ASSERT_TRUE(Sent(w, "use.oil"));
+    w.Up();
+    // While the bottle is still on its way home, the water jug is picked up and let go.
+    w.Wait(0.2f);
+    w.Down("waterAnim");
+    w.MoveBy({0, 12});
+    w.Up();
+    w.Wait(0.6f);
+    EXPECT_FALSE(w.view->OilAnim()->raycastTarget) << "the poured bottle stays inert";
+    w.Down(w.ScreenOf(w.Element("oilAnim")));
+    w.MoveBy({0, 12});
+    w.MoveTo("Bowl", 0.4f);
+    w.Wait(3.5f);
+    w.Up();
+    w.Wait(0.6f);
+    EXPECT_NEAR(w.Element("oilAnim").WorldPosition().x, oilHome.x, 1);
+    EXPECT_NEAR(w.Element("oilAnim").WorldPosition().y, oilHome.y, 1);
+    EXPECT_EQ(std::count(w.analytics->actions.begin(), w.analytics->actions.end(), "use.oil"), 1);
+    // The water still pours and the flour opens.
+    w.DoWater();
+    EXPECT_EQ(w.analytics->actions, (std::vector<std::string>{"use.oil", "use.water"}));
+    EXPECT_FALSE(w.Element("maskSpoonOrFlour1").IsActiveSelf());
 }
 
 struct PizzaFlourWorld : PizzaWorld {
@@ -240,7 +239,7 @@ TEST(PizzaFirstFlour, LeavingTheBowlAfterTheThirdPourEndsTheFlourForGood) {
         w.PourScoop();
     }
     EXPECT_TRUE(w.Element("maskSalt0").IsActiveSelf()) << "still in the bowl";
-    EXPECT_EQ(w.view->countTutorial, 3);
+    EXPECT_EQ(w.view->state.countTutorial, 3);
     w.LeaveBowl();
     EXPECT_FALSE(w.Element("maskSalt0").IsActiveSelf());
     EXPECT_TRUE(w.view->isSpoonEnd);
@@ -297,7 +296,7 @@ TEST(PizzaFirstBowl, FlourSaltAndYeastShowAsTheyArriveUntilTheBowlTakesOver) {
     EXPECT_FLOAT_EQ(w.view->YeastInBowl()->color.a, 1);
     w.Up();
     w.Wait(1.0f);
-    EXPECT_EQ(w.BowlAnimation(), w.Entry(w.view->BowlAnim(), 4));
+    EXPECT_EQ(w.BowlAnimation(), w.Entry(w.Bowl(), 4));
     EXPECT_FALSE(flour.IsActiveSelf()) << "the bowl's own heap took over";
     EXPECT_FALSE(w.Element("yeastInBowl").IsActiveSelf());
     EXPECT_TRUE(salt.GetNode().IsActiveSelf()) << "the salt stays until the stirring";
@@ -333,8 +332,8 @@ TEST(PizzaFirstYeast, StirringStartsOnlyAfterTheFinishedShakerStoodUp) {
     w.Wait(0.3f);
     while (!Sent(w, "use.yeast")) w.Strokes(40, 1);
     EXPECT_TRUE(w.view->isShiverEnd);
-    EXPECT_EQ(w.view->countTutorial, 6);
-    EXPECT_NE(w.BowlAnimation(), w.Entry(w.view->BowlAnim(), 4)) << "the tilt back comes first";
+    EXPECT_EQ(w.view->state.countTutorial, 6);
+    EXPECT_NE(w.BowlAnimation(), w.Entry(w.Bowl(), 4)) << "the tilt back comes first";
     EXPECT_FALSE(w.Element("spoonSkeleton").IsActiveSelf());
     w.Wait(0.4f);
     EXPECT_NEAR(Tilt(w, "shiver"), 0, 0.5f);
@@ -346,7 +345,7 @@ TEST(PizzaFirstYeast, StirringStartsOnlyAfterTheFinishedShakerStoodUp) {
 
 TEST(PizzaFirstHint, TheButtonIsUnusableWhileAnythingIsHeldOrOnItsWayHome) {
     PizzaWorld w;
-    engine::Button& hint = *w.view->BtnTutorial();
+    engine::Button& hint = *w.HintButton();
     ASSERT_TRUE(hint.IsEnabled());
     w.Down("oilAnim");
     w.MoveBy({0, 40});
@@ -356,9 +355,9 @@ TEST(PizzaFirstHint, TheButtonIsUnusableWhileAnythingIsHeldOrOnItsWayHome) {
     EXPECT_FALSE(hint.IsEnabled()) << "on its way home";
     w.Wait(0.6f);
     EXPECT_TRUE(hint.IsEnabled()) << "home";
-    w.view->countTutorial = 0;
+    w.view->state.countTutorial = 0;
     hint.Press();
-    EXPECT_EQ(w.view->Animator()->CurrentClip(), "pizza_hint_oil");
+    EXPECT_EQ(w.HintAnimator()->CurrentClip(), "pizza_hint_oil");
     EXPECT_TRUE(Sent(w, "hint.click"));
 }
 
@@ -391,8 +390,8 @@ TEST(CakeFirstMilk, TheMilkJugPoursInTheWatersPlace) {
     w.DoMilk();
     EXPECT_EQ(w.analytics->actions, (std::vector<std::string>{"use.sugar", "use.salt", "use.milk"}));
     EXPECT_FALSE(w.Element("maskEggs0").IsActiveSelf());
-    Skeleton* jug = w.view->MilkAnim();
-    EXPECT_EQ(w.AnimationOf(jug), w.view->MilkAnimations().at(2)) << "empty";
+    Skeleton* jug = w.view->elements.jug;
+    EXPECT_EQ(w.AnimationOf(jug), w.view->elements.jug->animationNames.at(2)) << "empty";
     EXPECT_FALSE(jug->raycastTarget);
 }
 
@@ -401,7 +400,7 @@ TEST(CakeFirstEggs, ACrackedEggFadesOverTwoSecondsAndIsCountedAsUsed) {
     w.DoSugar();
     w.DoSalt();
     w.DoMilk();
-    Skeleton* egg = w.view->EggsAnim().at(0);
+    Skeleton* egg = w.view->elements.eggsAnim.at(0);
     w.Carry("eggsAnim0", "Bowl");
     w.Up();
     // The crack plays first; then the shell fades for a while instead of vanishing at once.
@@ -495,7 +494,7 @@ TEST(IcecreamFirstStages, ItsOwnOrderMasksAndEvents) {
         s.play(w);
         expected.push_back(s.event);
         EXPECT_EQ(w.analytics->actions, expected);
-        EXPECT_EQ(w.view->countTutorial, s.countTutorial);
+        EXPECT_EQ(w.view->state.countTutorial, s.countTutorial);
         if (*s.unmasked) {
             EXPECT_FALSE(w.Element(s.unmasked).IsActiveSelf());
         }
@@ -507,7 +506,7 @@ TEST(IcecreamFirstStages, ItsOwnOrderMasksAndEvents) {
 
 TEST(IcecreamFirstShakers, EachFillsItsOwnBowlEntries) {
     IcecreamWorld w;
-    Skeleton* bowl = w.view->BowlAnim();
+    Skeleton* bowl = w.Bowl();
     w.Carry("sugar", "SaltColider");
     EXPECT_EQ(w.BowlAnimation(), w.Entry(bowl, 0));
     EXPECT_EQ(bowl->TimeScale(), 0) << "waits for the first stroke";
@@ -572,12 +571,12 @@ TEST(IcecreamFirstShakers, AFinishedShakerBecomesInertOnceHome) {
 TEST(IcecreamFirstHint, TheButtonStaysUsableWhileAShakerIsHeld) {
     IcecreamWorld w;
     w.Carry("sugar", "SaltColider");
-    EXPECT_TRUE(w.view->BtnTutorial()->IsEnabled());
-    w.view->BtnTutorial()->Press();
-    EXPECT_TRUE(w.view->WindowTutorial()->IsActiveSelf());
+    EXPECT_TRUE(w.HintButton()->IsEnabled());
+    w.HintButton()->Press();
+    EXPECT_TRUE(w.HintPanel()->IsActiveSelf());
     EXPECT_TRUE(Sent(w, "hint.click"));
     w.view->BtnTutorialClose()->Press();
-    EXPECT_FALSE(w.view->WindowTutorial()->IsActiveSelf());
+    EXPECT_FALSE(w.HintPanel()->IsActiveSelf());
     EXPECT_EQ(w.sounds->Count("button", GameSounds::BtnClick, 1), 2);
 }
 

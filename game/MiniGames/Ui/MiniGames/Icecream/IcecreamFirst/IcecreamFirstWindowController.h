@@ -1,23 +1,20 @@
 #pragma once
-// The ice cream's mixing step, stage by stage: sugar and vanilla shaken over the bowl, milk
-// poured, butter dropped in and cut, and the cream stirred. Each stage unlocks the next by
-// lifting its masks; the end of the stirring opens the next step.
+// The ice cream's mixing step: sugar and vanilla shaken into the bowl, milk poured, butter
+// dropped in and cut, then the mixture stirred; the end of the stirring opens the next step. A
+// finished ingredient goes inert once it is home.
 #include <memory>
-#include <string>
-#include <vector>
+#include <optional>
 
-#include "MiniGames/Service/ISelectMiniGamesService.h"
+#include "MiniGames/General/Gestures/ButterCut.h"
+#include "MiniGames/General/Gestures/JugPour.h"
+#include "MiniGames/General/Gestures/Shaker.h"
+#include "MiniGames/General/Gestures/Stirring.h"
+#include "MiniGames/General/Mixing/MixingFrame.h"
+#include "MiniGames/General/Mixing/MixingHint.h"
 #include "MiniGames/Ui/MiniGames/Icecream/IcecreamFirst/IcecreamFirstWindowView.h"
 #include "Tessel/Abstracts/UiController.h"
-#include "Tools/Analytic/IAnalyticService.h"
-#include "Tools/Sounds/ISoundService.h"
 #include "engine/di/Roles.h"
-#include "engine/di/SignalBus.h"
 #include "engine/reactive/Subscription.h"
-
-namespace engine {
-struct PointerEventData;
-}
 
 namespace MiniGames::Ui::MiniGames::Icecream {
 
@@ -25,10 +22,6 @@ class IcecreamFirstWindowController : public Tessel::UiController<IcecreamFirstW
                                       public engine::di::IInitializable,
                                       public engine::di::IDisposable {
 public:
-    static constexpr const char* kNameGame = "start.game.icecream";
-    // Hint triggers by stage; a stage without one shows the empty panel.
-    static const std::vector<std::string>& HintTriggers();
-
     IcecreamFirstWindowController(std::shared_ptr<IcecreamFirstWindowView> view,
                                   std::shared_ptr<engine::di::SignalBus> signalBus,
                                   std::shared_ptr<Service::ISelectMiniGamesService> selectMiniGamesService,
@@ -39,59 +32,19 @@ public:
     void Dispose() override;
 
 private:
-    using Skeleton = engine::SkeletonGraphic;
-    using Event = engine::PointerEventData;
+    General::Gestures::CarryConfig CarryOf(engine::Graphic* element);
+    void MakeShakers();
+    void ButterIsCut();
+    // A finished ingredient becomes inert once an image has come home.
+    void InertByStage();
 
-    void Subscribe();
-    void SubscribeShaker(engine::Image& image, engine::ParticleEmitter& particle, float rotation, bool vanilla);
-    void SendAction(const std::string& name);
-
-    void OffMaskNextStage(Skeleton* anim, const std::vector<engine::Node*>& masks, const AnimationList* animations,
-                          int value);
-    void HandlerClickTutorialBtn();
-    void HandlerClickTutorialCloseBtn();
-
-    // Common gestures
-    void ParticleSugarOrVanilla(engine::ParticleEmitter& particle, engine::Image& image, float rotation);
-    void BeginDrag(engine::Image& image);
-    void BeginDragForSkeleton(Skeleton& anim);
-    void OnDrag(const Event& e, engine::Node& node);
-    void EndDrag(engine::Image& image);
-    void EndDragMilk(Skeleton& anim);
-    void StopParticleSugar(engine::ParticleEmitter& particle, engine::Image& image);
-
-    // Sugar and vanilla
-    void TouchSugar(const Event& e, engine::Image& image, engine::ParticleEmitter& particle);
-    void FinishSugar();
-    void TouchVanilla(const Event& e, engine::Image& image, engine::ParticleEmitter& particle);
-    void FinishVanilla();
-
-    // Milk
-    void CheckColliderMilkEvent(Skeleton& jug, const std::vector<engine::Node*>& masks,
-                                const AnimationList& animations, int value, engine::Node& point);
-    void RotationMilk(const Event& e, Skeleton& jug);
-    void StopRotateMilk(Skeleton& jug);
-    void HandlerEventFullHalf(const std::string& name);
-    void HandlerEventFullStartMilk(const std::string& name);
-    void HandlerEventHalfStartMilk(const std::string& name);
-    void HandlerEventFullEndMilk(const std::string& name);
-
-    // Butter and stirring
-    void ButterInBowl();
-    void HandlerCutButter(const Event& e);
-    void HandlerEventStart(const std::string& name);
-    void OnDragCollider(const Event& e, engine::Image& spoon);
-    void OnEndDragCollider(engine::Image& spoon);
-    void FinishStep();
-
-    std::shared_ptr<engine::di::SignalBus> _signalBus;
-    std::shared_ptr<Service::ISelectMiniGamesService> _selectMiniGamesService;
-    std::shared_ptr<Tools::Analytic::IAnalyticService> _analyticService;
-    std::shared_ptr<Tools::Sounds::ISoundService> _soundService;
+    General::Mixing::MixingFrame _frame;
     engine::SubscriptionSet _disposable;
-
-    // The jug's event handlers come and go with each pour.
-    engine::Subscription _fullHalf, _fullStartMilk, _halfStartMilk, _fullEndMilk;
+    std::optional<General::Mixing::MixingHint> _hint;
+    std::optional<General::Gestures::Shaker> _sugar, _vanilla;
+    std::optional<General::Gestures::JugPour> _milk;
+    std::optional<General::Gestures::ButterCut> _butter;
+    std::optional<General::Gestures::Stirring> _stir;
 };
 
 }  // namespace MiniGames::Ui::MiniGames::Icecream

@@ -11,7 +11,7 @@ namespace MiniGames::Ui::MiniGames::Icecream {
 
 IcecreamFirstWindowView::IcecreamFirstWindowView() = default;
 
-void IcecreamFirstWindowView::SettingsScaleFactor() { scaleFactor = engine::Canvas::Main().ScaleFactor(); }
+void IcecreamFirstWindowView::SettingsScaleFactor() { state.scaleFactor = engine::Canvas::Main().ScaleFactor(); }
 
 void IcecreamFirstWindowView::BindElements() {
     sugar = Require<engine::Image>("sugar");

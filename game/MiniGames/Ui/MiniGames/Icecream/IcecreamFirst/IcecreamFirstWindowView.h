@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "MiniGames/General/Mixing/MixingState.h"
 #include "Tessel/Abstracts/UiView.h"
-#include "engine/core/Math.h"
 
 namespace engine {
 class Animator;
@@ -25,7 +25,7 @@ class IcecreamFirstWindowView : public Tessel::UiView {
 public:
     IcecreamFirstWindowView();
 
-    // The scale factor of the canvas the view lives on, into `scaleFactor`.
+    // The scale factor of the canvas the view lives on, into the state's scaleFactor.
     void SettingsScaleFactor();
 
     engine::Image* Sugar() const { return sugar; }
@@ -52,33 +52,13 @@ public:
     engine::Animator* Animator() const { return animator; }
 
     // The step's state; everything starts zero or false.
-    int countTutorial = 0;
-    bool isAction = false;
+    General::Mixing::MixingState state;
     bool isSound = false;
-    float countSugar = 0;
-    float countVanilla = 0;
-    bool isAnimationSugar = false;
-    bool isAnimationVanilla = false;
-    bool isSugarEnd = false;
-    bool isSugar = false;
-    bool isVanilla = false;
-    bool isPointerMilk = false;
-    bool isEventHalf = false;
-    bool isMilkEnd = false;
-    engine::SkeletonGraphic* animMilk = nullptr;
-    std::vector<engine::Node*> maskOff;
-    AnimationList animations;
-    int value = 0;
-    bool isStartAnimBowl = false;
-    int valueBowlAnim = 0;
-    bool isAnimation = false;
-    bool isButter = false;
-    bool butterEnd = false;
-    engine::Vec2 startPos;
-    engine::Vec2 startPosSpoon;
-    bool isDragSpoon = false;
-    engine::Vec2 inputVector;
-    float scaleFactor = 1;
+    float countSugar = 0, countVanilla = 0;
+    bool isAnimationSugar = false, isAnimationVanilla = false;
+    bool isSugarEnd = false, isSugar = false, isVanilla = false;
+    bool isPointerMilk = false, isMilkEnd = false;
+    bool isButter = false, butterEnd = false;
 
 protected:
     void BindElements() override;

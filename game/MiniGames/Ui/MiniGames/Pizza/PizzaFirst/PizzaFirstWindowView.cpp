@@ -13,7 +13,7 @@ namespace MiniGames::Ui::MiniGames::Pizza {
 
 PizzaFirstWindowView::PizzaFirstWindowView() = default;
 
-void PizzaFirstWindowView::SettingsScaleFactor() { scaleFactor = engine::Canvas::Main().ScaleFactor(); }
+void PizzaFirstWindowView::SettingsScaleFactor() { state.scaleFactor = engine::Canvas::Main().ScaleFactor(); }
 
 void PizzaFirstWindowView::BindElements() {
     oilAnim = Require<engine::SkeletonGraphic>("oilAnim");

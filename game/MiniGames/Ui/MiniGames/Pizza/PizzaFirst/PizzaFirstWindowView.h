@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "MiniGames/General/Mixing/MixingState.h"
 #include "Tessel/Abstracts/UiView.h"
-#include "engine/core/Math.h"
 
 namespace engine {
 class Animator;
@@ -25,7 +25,7 @@ class PizzaFirstWindowView : public Tessel::UiView {
 public:
     PizzaFirstWindowView();
 
-    // The scale factor of the canvas the view lives on, into `scaleFactor`.
+    // The scale factor of the canvas the view lives on, into the state's scaleFactor.
     void SettingsScaleFactor();
 
     engine::SkeletonGraphic* OilAnim() const { return oilAnim; }
@@ -59,38 +59,18 @@ public:
     engine::Image* YeastInBowl() const { return yeastInBowl; }
 
     // The step's state. Everything starts zero or false except takeFlour.
-    int countTutorial = 0;
-    bool isAction = false;
+    General::Mixing::MixingState state;
     bool isSugar = false;  // the shake-sound latch of the salt and the yeast
     float countSalt = 0;
     float countShiver = 0;
-    bool isTutorSalt = false;
-    bool isTutorShiver = false;
-    bool isSaltEnd = false;
-    bool isShiverEnd = false;
-    bool isShiverFinish = false;
+    bool isTutorSalt = false, isTutorShiver = false;
+    bool isSaltEnd = false, isShiverEnd = false, isShiverFinish = false;
     bool isPointerOilOrWater = false;
     bool isOilOrWaterEnd = false;
-    bool isEventHalf = false;
-    engine::SkeletonGraphic* animOilOrWater = nullptr;
     std::string name;  // "oil" or "water": the pour in progress
-    std::vector<engine::Node*> maskOff;
-    AnimationList animations;
-    int value = 0;
-    bool isStartAnimBowl = false;
-    int valueBowlAnim = 0;
-    bool isAnimation = false;
-    bool takeFlour = true;
-    bool activeAnimSpoon = false;
-    bool isPointerSpoon = false;
-    bool isTutorFlour = false;
-    bool isSpoonEnd = false;
+    bool takeFlour = true, activeAnimSpoon = false, isPointerSpoon = false;
+    bool isTutorFlour = false, isSpoonEnd = false;
     int countFlour = 0;
-    engine::Vec2 startPos;
-    engine::Vec2 startPosSpoon;
-    bool isDragSpoon = false;
-    engine::Vec2 inputVector;
-    float scaleFactor = 1;
 
 protected:
     void BindElements() override;

@@ -1,4 +1,4 @@
-#include "MiniGames/Ui/MiniGames/Mixing/MixingSubscriptions.h"
+#include "MiniGames/General/Mixing/StageEnd.h"
 
 #include "engine/core/Log.h"
 #include "engine/motion/Tweens.h"
@@ -6,15 +6,19 @@
 #include "engine/skeleton/SkeletonGraphic.h"
 #include "engine/ui/Graphic.h"
 
-namespace MiniGames::Ui::MiniGames::Mixing {
+namespace MiniGames::General::Mixing {
 
-void PlayNamed(engine::SkeletonGraphic& skeleton, const std::vector<std::string>& animations, int value, bool loop,
-               const char* reporter) {
-    if (value < 0 || value >= int(animations.size())) {
-        engine::Log::Error(reporter, "no animation " + std::to_string(value) + " in the list");
+void OffMaskNextStage(int& stage, engine::SkeletonGraphic* anim, const std::vector<engine::Node*>& masks,
+                      const std::vector<std::string>* animations, int value) {
+    stage += 1;
+    LiftMasks(masks);
+    if (!anim || !animations) return;
+    anim->raycastTarget = false;
+    if (value < 0 || value >= int(animations->size())) {
+        engine::Log::Error("OffMaskNextStage", "no animation " + std::to_string(value) + " in the list");
         return;
     }
-    skeleton.Animation().SetAnimation(animations[size_t(value)], loop);
+    anim->Animation().SetAnimation((*animations)[size_t(value)], true);
 }
 
 void LiftMasks(const std::vector<engine::Node*>& masks) {
@@ -40,4 +44,4 @@ void LiftMasks(const std::vector<engine::Node*>& masks) {
     }
 }
 
-}  // namespace MiniGames::Ui::MiniGames::Mixing
+}  // namespace MiniGames::General::Mixing
