@@ -5,6 +5,7 @@
 #include "Core/ParentsMath/SignalOpenParentsMathWindow.h"
 #include "Tools/Analytic/AnalyticService.h"
 #include "Tools/Analytic/IAnalyticService.h"
+#include "support/RecordingServices.h"
 #include "Tools/CrossPromo/CrossPromoAdapter.h"
 #include "engine/di/SignalBus.h"
 #include "engine/input/Input.h"
@@ -22,10 +23,7 @@ struct FixedFeed : Tools::CrossPromo::ICrossPromoFeed {
     void Load(std::function<void(const CrossPromoLoad&)> done) override { done(load); }
 };
 
-struct RecordingAnalytics : Tools::Analytic::IAnalyticService {
-    std::vector<Tools::Analytic::EventMessage> events;
-    void SendEventSafe(const Tools::Analytic::EventMessage& e) override { events.push_back(e); }
-};
+using RecordingAnalytics = testsupport::RecordingAnalytics;
 
 struct Strip {
     engine::NodePtr node = engine::Node::Create("CrossPromoStrip");

@@ -44,7 +44,7 @@ TYPED_TEST(EveryGameMixing, StartsItsMusicSelectionAndWindowsInItsOwnOrder) {
     EXPECT_EQ(w.opened[0], TypeParam::kWindow);
     EXPECT_EQ(w.opened[1], "MiniGames::Ui::Windows::GeneralSceneWindow");
     ASSERT_EQ(w.sounds->calls.size(), 1u);
-    EXPECT_EQ(w.sounds->calls[0].what, "music");
+    EXPECT_EQ(w.sounds->calls[0].channel, "music");
     EXPECT_EQ(w.sounds->calls[0].clip, w.row.music);
     EXPECT_FLOAT_EQ(w.sounds->calls[0].volume, w.row.volume);
     EXPECT_EQ(w.soundsAtOpen[0], w.row.musicFirst ? 1u : 0u);
@@ -127,6 +127,25 @@ TYPED_TEST(EveryGameMixing, EveryShakerSoundsItsOwnClipAndOnlyOverTheBowl) {
         EXPECT_GT(w.sounds->Count("effect", s.clip, 1), own);
         EXPECT_EQ(w.sounds->Count("effect", other, 1), others);
         EXPECT_TRUE(Sent(w, s.events.front()));
+        w.Up();
+    });
+}
+
+TYPED_TEST(EveryGameMixing, AStrokeBackUpLetsTheNextSoundUnlessTheShakeEndedSilencedTheBurst) {
+    ForEachStage<TypeParam>(Kind::Shake, [](size_t stage, const StageRow& s) {
+        GameWorld<TypeParam> w;
+        w.PlayTo(stage);
+        w.Carry(s.element, "SaltColider");
+        w.Wait(0.6f);
+        // The latch may still hold the last stroke of the shaker before (the two share it).
+        w.MoveBy({0, 40});
+        int sounds = w.sounds->Count("effect", s.clip, 1);
+        w.MoveBy({0, -40});
+        EXPECT_EQ(w.sounds->Count("effect", s.clip, 1), sounds + 1) << "the first stroke of a burst sounds";
+        w.MoveBy({0, 40});
+        w.Wait(1.0f);  // the shake plays to its end
+        w.MoveBy({0, -40});
+        EXPECT_EQ(w.sounds->Count("effect", s.clip, 1), sounds + (s.shakeEndMutes ? 1 : 2));
         w.Up();
     });
 }
@@ -310,10 +329,10 @@ TYPED_TEST(EveryGameMixing, TheBowlAndItsSoundMoveOnlyWhileTheSpoonIsStirred) {
     float angle = 0;
     Stir(w, 10, angle);
     EXPECT_EQ(bowl->TimeScale(), 1);
-    EXPECT_EQ(w.sounds->calls.back().what, "resume");
+    EXPECT_EQ(w.sounds->calls.back().channel, "resume");
     w.Up();
     EXPECT_EQ(bowl->TimeScale(), 0);
-    EXPECT_EQ(w.sounds->calls.back().what, "pause");
+    EXPECT_EQ(w.sounds->calls.back().channel, "pause");
     EXPECT_FALSE(Sent(w, "spoon.mix"));
     w.Down("spoonSkeleton");
     Stir(w, 5, angle);

@@ -375,10 +375,10 @@ TEST(HotdogFirstStir, StirringPausesWithTheFingerLiftedAndResumesOnTheNextDrag) 
     w.Down("spoonSkeleton");
     w.Stir(30);
     EXPECT_EQ(bowl->TimeScale(), 1);
-    EXPECT_EQ(w.sounds->calls.back().what, "resume");
+    EXPECT_EQ(w.sounds->calls.back().channel, "resume");
     w.Up();
     EXPECT_EQ(bowl->TimeScale(), 0);
-    EXPECT_EQ(w.sounds->calls.back().what, "pause");
+    EXPECT_EQ(w.sounds->calls.back().channel, "pause");
     float held = bowl->Animation().Current()->AnimationTime();
     w.Wait(1.0f);
     EXPECT_FLOAT_EQ(bowl->Animation().Current()->AnimationTime(), held);

@@ -16,7 +16,7 @@ TYPED_TEST(MixingPlaythrough, StartOpensTheStepAndTheOverlayWithMusicAndSelectio
     StepWorld<TypeParam> w;
     EXPECT_EQ(w.opened, (std::vector<std::string>{TypeParam::kWindow, "MiniGames::Ui::Windows::GeneralSceneWindow"}));
     ASSERT_FALSE(w.sounds->calls.empty());
-    EXPECT_EQ(w.sounds->calls.front().what, "music");
+    EXPECT_EQ(w.sounds->calls.front().channel, "music");
     EXPECT_EQ(w.sounds->calls.front().clip, TypeParam::kMusic);
     EXPECT_FLOAT_EQ(w.sounds->calls.front().volume, 0.6f);
     EXPECT_EQ(w.select->IsHotDog().Value(), (std::is_same_v<TypeParam, HotdogStep>));

@@ -23,6 +23,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "support/RecordingServices.h"
 #include "support/TouchWorld.h"
 
 namespace mixingtest {
@@ -52,38 +53,20 @@ struct BurgerStep {
 };
 using Skeleton = engine::SkeletonGraphic;
 
-struct SoundCall {
-    std::string what;  // "music", "button", "effect", "pause", "resume", "clear"
-    GameSounds clip = GameSounds::None;
-    float volume = 0;
-};
+using testsupport::RecordingSounds;
 
-class RecordingSounds : public Tools::Sounds::ISoundService {
-public:
-    std::vector<SoundCall> calls;
-    void MusicPlay(GameSounds clip, bool, float volume) override { calls.push_back({"music", clip, volume}); }
-    void BtnEffectPlay(GameSounds clip, bool, float volume) override { calls.push_back({"button", clip, volume}); }
-    void GameEffectPlay(GameSounds clip, bool, float volume) override { calls.push_back({"effect", clip, volume}); }
-    void CreateObject(int) override {}
-    void PauseGameEffect() override { calls.push_back({"pause"}); }
-    void StartGameEffect() override { calls.push_back({"resume"}); }
-    void ClearGameEffect() override { calls.push_back({"clear"}); }
-    int Count(const std::string& what, GameSounds clip, float volume) const {
-        int n = 0;
-        for (auto& c : calls) n += c.what == what && c.clip == clip && c.volume == volume;
-        return n;
-    }
-};
-
-class RecordingAnalytics : public Tools::Analytic::IAnalyticService {
+// The step's events without the game name, in order; another game's event reads "?".
+class RecordingAnalytics : public testsupport::RecordingAnalytics {
 public:
     explicit RecordingAnalytics(std::string game) : game_(std::move(game)) {}
-    std::vector<std::string> actions;  // the last part of each event of the game
-    std::string game_;
+    std::vector<std::string> actions;
     void SendEventSafe(const Tools::Analytic::EventMessage& e) override {
-        if (e.size() == 3 && e[1] == game_) actions.push_back(e[2]);
-        else actions.push_back("?");
+        testsupport::RecordingAnalytics::SendEventSafe(e);
+        actions.push_back(e.size() == 3 && e[1] == game_ ? e[2] : "?");
     }
+
+private:
+    std::string game_;
 };
 
 template <class Step>

@@ -25,6 +25,9 @@ void CollectSprites(const nlohmann::json& j, std::set<std::string>& out) {
     if (j.is_object()) {
         for (auto& [key, value] : j.items()) {
             if (key == "sprite" && value.is_string() && !value.get<std::string>().empty()) out.insert(value);
+            // A template built from another shows that one's sprites.
+            if (key == "template" && value.is_string())
+                CollectSprites(engine::Resources::ReadJson("templates/" + value.get<std::string>() + ".json"), out);
             if (key == "skeleton" && value.is_string()) {
                 auto data = engine::SkeletonData::Load(value.get<std::string>());
                 for (auto& skin : data->skins)

@@ -21,6 +21,7 @@ struct StageRow {
     std::vector<std::string> events;  // what the stage reports, in order
     std::string unmasks;              // a mask over the next ingredient, lifted at the stage's end
     GameSounds clip = GameSounds::None;  // a shaker's shake sound
+    bool shakeEndMutes = false;          // a skeletal shaker whose shake ending keeps the burst silent
 };
 
 enum class Selected { None, HotDog, Burger, Cake };
@@ -40,10 +41,10 @@ struct GameRow {
 // The hot dog, the burger and the cake: sugar, salt, a jug, three eggs, butter, a spoonful of
 // flour and the stirring.
 inline std::vector<StageRow> BowlStages(const std::string& jug, const std::string& jugMask, const std::string& liquid,
-                                        const std::string& egg) {
+                                        const std::string& egg, bool saltShakeEndMutes) {
     return {
         {Kind::Shake, "sugar", {"use.sugar"}, "maskSalt0", GameSounds::Shiver},
-        {Kind::Shake, "saltAnim", {"use.salt"}, jugMask, GameSounds::Sugar},
+        {Kind::Shake, "saltAnim", {"use.salt"}, jugMask, GameSounds::Sugar, saltShakeEndMutes},
         {Kind::Pour, jug, {liquid}, "maskEggs0"},
         {Kind::Eggs, "", {egg + "1", egg + "2", egg + "3"}, "maskButter0"},
         {Kind::Butter, "butter", {"cut.butter"}, "maskSpoonOrFlour0"},
@@ -57,7 +58,7 @@ const GameRow& RowOf();
 
 template <>
 inline const GameRow& RowOf<HotdogStep>() {
-    static const GameRow row{BowlStages("waterAnim", "masWater0", "use.water", "add.egg."),
+    static const GameRow row{BowlStages("waterAnim", "masWater0", "use.water", "add.egg.", false),
                              GameSounds::GamePlayMusicSix,
                              0.6f,
                              true,
@@ -83,7 +84,7 @@ inline const GameRow& RowOf<BurgerStep>() {
 
 template <>
 inline const GameRow& RowOf<CakeStep>() {
-    static const GameRow row{BowlStages("milkAnim", "maskMilk0", "use.milk", "use.egg."),
+    static const GameRow row{BowlStages("milkAnim", "maskMilk0", "use.milk", "use.egg.", true),
                              GameSounds::GamePlayMusicSecond,
                              1.0f,
                              false,
@@ -105,7 +106,7 @@ inline const GameRow& RowOf<PizzaStep>() {
              "spoonAnim",
              {"take.flour.1", "add.flour.1", "take.flour.2", "add.flour.2", "take.flour.3", "add.flour.3"},
              "maskSalt0"},
-            {Kind::Shake, "saltAnim", {"use.salt"}, "maskShiver0", GameSounds::Sugar},
+            {Kind::Shake, "saltAnim", {"use.salt"}, "maskShiver0", GameSounds::Sugar, true},
             {Kind::Shake, "shiver", {"use.yeast"}, "", GameSounds::Shiver},
             {Kind::Stir, "spoonSkeleton", {"spoon.mix"}, ""},
         },

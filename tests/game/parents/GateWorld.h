@@ -13,16 +13,14 @@
 #include "Tessel/Signals/SignalExtensions.h"
 #include "Tessel/TesselInstaller.h"
 #include "Tools/Analytic/IAnalyticService.h"
+#include "support/RecordingServices.h"
 #include "engine/di/Context.h"
 #include "engine/motion/Tweens.h"
 #include "engine/platform/AppServices.h"
 
 namespace gatetest {
 
-struct RecordingAnalytics : Tools::Analytic::IAnalyticService {
-    std::vector<Tools::Analytic::EventMessage> events;
-    void SendEventSafe(const Tools::Analytic::EventMessage& e) override { events.push_back(e); }
-};
+using RecordingAnalytics = testsupport::RecordingAnalytics;
 
 struct GateWorld {
     engine::NodePtr canvas = engine::Node::Create("ProjectCanvas");

@@ -21,6 +21,7 @@
 #include "Tools/Analytic/IAnalyticService.h"
 #include "Tools/RateUs/IRateUsService.h"
 #include "Tools/Sounds/ISoundService.h"
+#include "support/RecordingServices.h"
 #include "engine/consent/ConsentSdk.h"
 #include "engine/core/FrameHooks.h"
 #include "engine/core/Time.h"
@@ -43,47 +44,17 @@ namespace pizzatest {
 
 using Tools::Sounds::GameSounds;
 
-struct RecordingAnalytics : Tools::Analytic::IAnalyticService {
-    std::vector<Tools::Analytic::EventMessage> events;
-    void SendEventSafe(const Tools::Analytic::EventMessage& e) override { events.push_back(e); }
-    // The pizza's step events, without the game name: "use.rolling.pin.1", "choose.sauce.red".
+// The pizza's step events (or another game's), without the game name: "use.rolling.pin.1".
+struct RecordingAnalytics : testsupport::RecordingAnalytics {
     std::vector<std::string> Steps(const std::string& game = "start.game.pizza") const {
-        std::vector<std::string> out;
-        for (auto& e : events) {
-            if (e.size() < 3 || e[1] != game) continue;
-            std::string line;
-            for (size_t i = 2; i < e.size(); ++i) line += (i > 2 ? "." : "") + e[i];
-            out.push_back(line);
-        }
-        return out;
+        return testsupport::RecordingAnalytics::Steps(game);
     }
     int Count(const std::string& step, const std::string& game = "start.game.pizza") const {
         auto s = Steps(game);
         return int(std::count(s.begin(), s.end(), step));
     }
 };
-
-struct RecordingSound : Tools::Sounds::ISoundService {
-    struct Call {
-        std::string channel;
-        GameSounds clip;
-        bool loop;
-        float volume;
-    };
-    std::vector<Call> calls;
-    void MusicPlay(GameSounds c, bool l, float v) override { calls.push_back({"music", c, l, v}); }
-    void BtnEffectPlay(GameSounds c, bool l, float v) override { calls.push_back({"button", c, l, v}); }
-    void GameEffectPlay(GameSounds c, bool l, float v) override { calls.push_back({"effect", c, l, v}); }
-    void CreateObject(int) override {}
-    void PauseGameEffect() override {}
-    void StartGameEffect() override {}
-    void ClearGameEffect() override { calls.push_back({"clear", GameSounds::None, false, 0}); }
-    bool Has(const std::string& channel, GameSounds clip, bool loop, float volume) const {
-        return std::any_of(calls.begin(), calls.end(), [&](const Call& c) {
-            return c.channel == channel && c.clip == clip && c.loop == loop && c.volume == volume;
-        });
-    }
-};
+using RecordingSound = testsupport::RecordingSounds;
 
 struct NoRateUs : Tools::RateUs::IRateUsService {
     void Rate() override {}

@@ -18,6 +18,7 @@
 #include "Tools/Analytic/IAnalyticService.h"
 #include "Tools/RateUs/IRateUsService.h"
 #include "Tools/Sounds/ISoundService.h"
+#include "support/RecordingServices.h"
 #include "engine/consent/ConsentSdk.h"
 #include "engine/core/FrameHooks.h"
 #include "engine/core/Time.h"
@@ -35,42 +36,8 @@
 
 namespace shelltest {
 
-struct RecordingAnalytics : Tools::Analytic::IAnalyticService {
-    std::vector<Tools::Analytic::EventMessage> events;
-    void SendEventSafe(const Tools::Analytic::EventMessage& e) override { events.push_back(e); }
-    // Each event as its dotted line ("funnel.level.start.counter.1").
-    std::vector<std::string> Lines() const {
-        std::vector<std::string> out;
-        for (auto& e : events) {
-            std::string line;
-            for (auto& part : e) line += (line.empty() ? "" : ".") + part;
-            out.push_back(line);
-        }
-        return out;
-    }
-};
-
-struct RecordingSound : Tools::Sounds::ISoundService {
-    struct Call {
-        std::string channel;
-        Tools::Sounds::GameSounds clip;
-        bool loop;
-        float volume;
-    };
-    std::vector<Call> calls;
-    void MusicPlay(Tools::Sounds::GameSounds c, bool l, float v) override { calls.push_back({"music", c, l, v}); }
-    void BtnEffectPlay(Tools::Sounds::GameSounds c, bool l, float v) override { calls.push_back({"button", c, l, v}); }
-    void GameEffectPlay(Tools::Sounds::GameSounds c, bool l, float v) override { calls.push_back({"effect", c, l, v}); }
-    void CreateObject(int) override {}
-    void PauseGameEffect() override {}
-    void StartGameEffect() override {}
-    void ClearGameEffect() override {}
-    int Clicks() const {
-        return int(std::count_if(calls.begin(), calls.end(), [](const Call& c) {
-            return c.channel == "button" && c.clip == Tools::Sounds::GameSounds::BtnClick && !c.loop && c.volume == 1.0f;
-        }));
-    }
-};
+using RecordingAnalytics = testsupport::RecordingAnalytics;
+using RecordingSound = testsupport::RecordingSounds;
 
 struct CountingRateUs : Tools::RateUs::IRateUsService {
     int requests = 0;
