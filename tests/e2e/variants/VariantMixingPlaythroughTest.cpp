@@ -7,30 +7,15 @@
 #include <vector>
 
 #include "support/GameProcess.h"
+#include "support/PlayScripts.h"
 #include "support/TempDir.h"
 
 namespace {
 
-// Splash and main menu up to the carousel, which stands on the pizza.
-const char* const kToCarousel =
-        "waituntil window Local Splash 1\n"
-        "wait 4.2\n"
-        "tap Menu/btnPlayAnimation\n"
-        "waituntil window Local SelectMenu 10\n";
-
-// The stirring, once the stirring spoon shows; the step ends under the overlay.
-std::string Stir(const std::string& root) {
-    return "waituntil active " + root + "/spoonSkeleton 4\n"
-           "down " + root + "/spoonSkeleton\n"
-           "circle " + root + "/circleBG 110 8 6\n"
-           "up\n"
-           "wait 1.5\n"
-           "expect window Local GeneralScene\n";
-}
-
-std::string Carry(const std::string& what, const std::string& where) {
-    return "down " + what + "\nmoveby 0 12 0.05\nmove " + where + " 0.4\n";
-}
+using testsupport::Carry;
+using testsupport::EightStagesScript;
+using testsupport::kToCarousel;
+using testsupport::Stir;
 
 std::string PizzaScript() {
     std::string s = kToCarousel;
@@ -51,26 +36,6 @@ std::string PizzaScript() {
     s += "expect inactive PizzaFirst/maskShiver0\n";
     s += Carry("PizzaFirst/shiver", "PizzaFirst/SaltColider") + "wait 0.3\nstrokes 40 14\nup\nwait 0.6\n";
     return s + Stir("PizzaFirst");
-}
-
-// The burger and the cake play the hot dog's eight stages; `carousel` reaches the dish and
-// presses it, `jug` and `jugMask` name the liquid's elements.
-std::string EightStagesScript(const std::string& root, const std::string& carousel, const std::string& jug,
-                              const std::string& jugMask) {
-    const std::string r = root + "/";
-    std::string s = kToCarousel + carousel + "waituntil active " + r + "sugar 5\n";
-    s += Carry(r + "sugar", r + "SaltColider") + "strokes 40 14\nup\nwait 0.6\n";
-    s += Carry(r + "saltAnim", r + "SaltColider") + "wait 0.3\nstrokes 40 14\nup\nwait 0.6\n";
-    s += "expect inactive " + r + jugMask + "\n";
-    s += Carry(r + jug, r + "Bowl") + "wait 3.5\nup\nwait 0.6\n";
-    // The cake's eggs fade for longer; the next egg waits for the bowl either way.
-    for (int egg = 0; egg < 3; ++egg)
-        s += Carry(r + "eggsAnim" + std::to_string(egg), r + "Bowl") + "up\nwait 1.8\n";
-    s += "expect inactive " + r + "maskButter0\n";
-    s += Carry(r + "butter", r + "Bowl") + "up\nwait 0.7\n";
-    s += "swipe " + r + "halfButter 0 -300 0.1\nwait 0.5\n";
-    s += Carry(r + "spoonAnim", r + "Flour") + "wait 1.8\nmove " + r + "Bowl 0.4\nwait 1.5\nup\nwait 1.5\n";
-    return s + Stir(root);
 }
 
 std::string IcecreamScript() {
@@ -117,15 +82,11 @@ INSTANTIATE_TEST_SUITE_P(
                               {"use.oil", "use.water", "take.flour.1", "add.flour.1", "take.flour.2", "add.flour.2",
                                "take.flour.3", "add.flour.3", "use.salt", "use.yeast", "spoon.mix"}},
                       Variant{"Cake", "start.game.cake",
-                              EightStagesScript("CakeFirstWindow", "tap SelectMenu/nextButton\nwait 1.1\ntap SelectMenu/buttonGame1\n",
-                                                "milkAnim", "maskMilk0"),
+                              EightStagesScript("CakeFirstWindow", testsupport::kPickCake, "milkAnim", "maskMilk0"),
                               {"use.sugar", "use.salt", "use.milk", "use.egg.1", "use.egg.2", "use.egg.3", "cut.butter",
                                "take.flour", "add.flour", "spoon.mix"}},
                       Variant{"Burger", "start.game.burger",
-                              EightStagesScript("BurgerFirst",
-                                                "tap SelectMenu/nextButton\nwait 1.1\ntap SelectMenu/nextButton\nwait 1.1\n"
-                                                "tap SelectMenu/buttonGame2\n",
-                                                "waterAnim", "masWater0"),
+                              EightStagesScript("BurgerFirst", testsupport::kPickBurger, "waterAnim", "masWater0"),
                               {"use.sugar", "use.salt", "use.water", "add.egg.1", "add.egg.2", "add.egg.3", "cut.butter",
                                "take.flour", "add.flour", "spoon.mix"}},
                       Variant{"Icecream", "start.game.icecream", IcecreamScript(),
