@@ -158,7 +158,7 @@ TEST(BurgerAssembly, TheHintButtonReportsAndWaitsForTheClose) {
     Assembly w;
     w.Tap("BurgerSix/btnTutorial");
     EXPECT_TRUE(w.Find("BurgerSix/windowTutorial").IsActiveSelf());
-    EXPECT_FALSE(w.Get<engine::Button>("BurgerSix/btnTutorial").interactable);
+    EXPECT_FALSE(w.Get<engine::Button>("BurgerSix/btnTutorial").IsInteractable());
     w.Tap("BurgerSix/btnCloseTutorial");
     EXPECT_FALSE(w.Find("BurgerSix/windowTutorial").IsActiveSelf());
     EXPECT_EQ(w.Steps(), std::vector<std::string>{"hint.click"});

@@ -176,12 +176,12 @@ TEST_P(Frying, TheSizzleStopsWhenTheStepIsHidden) {
 TEST_P(Frying, TheHintShowsTheStageTheChildIsAt) {
     w->Tap(At("btnTutorial"));
     EXPECT_TRUE(w->Find(At("windowTutorial")).IsActiveSelf());
-    EXPECT_FALSE(w->Get<engine::Button>(At("btnTutorial")).interactable);
+    EXPECT_FALSE(w->Get<engine::Button>(At("btnTutorial")).IsInteractable());
     std::string first = w->Find(At("animator")).GetComponent<engine::Animator>()->CurrentClip();
     EXPECT_EQ(first, GetParam().salts ? "hint_select" : "hint_drag");
     w->Tap(At("btnCloseTutorial"));
     EXPECT_FALSE(w->Find(At("windowTutorial")).IsActiveSelf());
-    EXPECT_TRUE(w->Get<engine::Button>(At("btnTutorial")).interactable);
+    EXPECT_TRUE(w->Get<engine::Button>(At("btnTutorial")).IsInteractable());
     EXPECT_EQ(w->analytics->Count("hint.click", GetParam().game), 1);
 }
 

@@ -4,8 +4,6 @@
 
 #include "MiniGames/Burger/IngredientBurgerView.h"
 #include "MiniGames/Ui/Windows/EWindow.h"
-#include "MiniGames/Ui/Windows/GeneralSceneWindow.h"
-#include "Tessel/Signals/SignalExtensions.h"
 #include "Tools/Analytic/AnalyticConstants.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Time.h"
@@ -66,9 +64,14 @@ void FiveBurgerController::Initialize() {
     _disposable +=
         engine::OnClickAsObservable(*View->ApproveBtnIngredient()).Subscribe([this] { HandlerApproveIngredientClick(); });
     View->ApproveBtnIngredient()->GetNode().SetActive(false);
+    _hint = std::make_unique<General::HintPanel>(
+        General::HintPanelConfig{.open = View->BtnTutorial(),
+                                 .close = View->CloseTutorial(),
+                                 .panel = View->WindowTutorial(),
+                                 .game = kNameGame},
+        _analyticService, _soundService);
     _disposable += engine::OnClickAsObservable(*View->BtnTutorial()).Subscribe([this] { HandlerTutorialBtnClick(); });
-    _disposable +=
-        engine::OnClickAsObservable(*View->CloseTutorial()).Subscribe([this] { HandlerTutorialCloseBtnClick(); });
+    _disposable += engine::OnClickAsObservable(*View->CloseTutorial()).Subscribe([this] { HandlerTutorialCloseBtnClick(); });
 
     _pan = std::make_unique<General::FryingPan>(
         View->Parts(),
@@ -86,10 +89,7 @@ void FiveBurgerController::Initialize() {
             .stoveOn = [this] { engine::Tweens::Fade(*View->SaltOnPan(), 0, 1.5f); },
             .plated =
                 [this] {
-                    Tessel::SignalExtensions::OpenWindow(*_signalBus, std::string(Windows::EWindowName(Windows::EWindow::BurgerSix)),
-                                                         Tessel::EWindowLayer::Local);
-                    Tessel::SignalExtensions::OpenWindow<Windows::GeneralSceneWindow>(*_signalBus,
-                                                                                     Tessel::EWindowLayer::Local);
+                    General::OpenNextStep(*_signalBus, std::string(Windows::EWindowName(Windows::EWindow::BurgerSix)));
                 },
         },
         _analyticService, _soundService);
@@ -205,19 +205,14 @@ void FiveBurgerController::SaltDone() {
 }
 
 void FiveBurgerController::HandlerTutorialBtnClick() {
-    Click();
-    View->BtnTutorial()->interactable = false;
-    View->WindowTutorial()->SetActive(true);
-    _analyticService->SendEventSafe(AnalyticConstants::ActionOneOption(kNameGame, "hint.click"));
+    _hint->Open();
     static const char* const kTriggers[] = {"IsSelect", "IsDrag", "IsSalt", "IsFlip"};
     if (View->countTutorial >= 0 && View->countTutorial < int(std::size(kTriggers)))
         View->Animator()->SetTrigger(kTriggers[View->countTutorial]);
 }
 
 void FiveBurgerController::HandlerTutorialCloseBtnClick() {
-    Click();
-    View->BtnTutorial()->interactable = true;
-    View->WindowTutorial()->SetActive(false);
+    _hint->Close();
 }
 
 }  // namespace MiniGames::Ui::MiniGames::Burger

@@ -12,6 +12,8 @@
 #include "MiniGames/General/Gestures/StrokeMeter.h"
 #include "MiniGames/Systems/IBurgerIngredientSystem.h"
 #include "MiniGames/Ui/MiniGames/Burger/BurgerFive/FiveBurgerView.h"
+#include "MiniGames/General/Hint/HintPanel.h"
+#include "MiniGames/General/StepFlow/NextStep.h"
 #include "Tessel/Abstracts/UiController.h"
 #include "Tools/Analytic/IAnalyticService.h"
 #include "Tools/Sounds/ISoundService.h"
@@ -66,6 +68,7 @@ private:
     std::shared_ptr<Tools::Analytic::IAnalyticService> _analyticService;
     std::shared_ptr<Tools::Sounds::ISoundService> _soundService;
     engine::SubscriptionSet _disposable;
+    std::unique_ptr<General::HintPanel> _hint;
     std::unique_ptr<General::FryingPan> _pan;
     std::unique_ptr<General::Gestures::Carry> _salt;
     std::unique_ptr<General::Gestures::DropZone> _saltOverPan;

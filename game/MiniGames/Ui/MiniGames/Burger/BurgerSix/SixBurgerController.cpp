@@ -2,8 +2,6 @@
 
 #include "MiniGames/Burger/IngredientBurgerView.h"
 #include "MiniGames/Ui/Windows/EWindow.h"
-#include "MiniGames/Ui/Windows/GeneralSceneWindow.h"
-#include "Tessel/Signals/SignalExtensions.h"
 #include "Tools/Analytic/AnalyticConstants.h"
 #include "engine/core/Time.h"
 #include "engine/input/PointerListener.h"
@@ -75,9 +73,14 @@ void SixBurgerController::Initialize() {
         if (LidLands()) Close();
     };
     _disposable += _lid->Wire(std::move(hooks));
+    _hint = std::make_unique<General::HintPanel>(
+        General::HintPanelConfig{.open = View->BtnTutorial(),
+                                 .close = View->CloseTutorial(),
+                                 .panel = View->WindowTutorial(),
+                                 .game = kNameGame},
+        _analyticService, _soundService);
     _disposable += engine::OnClickAsObservable(*View->BtnTutorial()).Subscribe([this] { HandlerTutorialBtnClick(); });
-    _disposable +=
-        engine::OnClickAsObservable(*View->CloseTutorial()).Subscribe([this] { HandlerTutorialCloseBtnClick(); });
+    _disposable += engine::OnClickAsObservable(*View->CloseTutorial()).Subscribe([this] { HandlerTutorialCloseBtnClick(); });
 }
 
 void SixBurgerController::Dispose() { _disposable.Clear(); }
@@ -157,22 +160,15 @@ void SixBurgerController::HandOver() {
         bun.SetParent(point);
         bun.SetLocalPosition({0, 0});
     }
-    Tessel::SignalExtensions::OpenWindow(*_signalBus, std::string(Windows::EWindowName(Windows::EWindow::BurgerFinish)),
-                                         Tessel::EWindowLayer::Local);
-    Tessel::SignalExtensions::OpenWindow<Windows::GeneralSceneWindow>(*_signalBus, Tessel::EWindowLayer::Local);
+    General::OpenNextStep(*_signalBus, std::string(Windows::EWindowName(Windows::EWindow::BurgerFinish)));
 }
 
 void SixBurgerController::HandlerTutorialBtnClick() {
-    Click();
-    _analyticService->SendEventSafe(AnalyticConstants::ActionOneOption(kNameGame, "hint.click"));
-    View->BtnTutorial()->interactable = false;
-    View->WindowTutorial()->SetActive(true);
+    _hint->Open();
 }
 
 void SixBurgerController::HandlerTutorialCloseBtnClick() {
-    Click();
-    View->BtnTutorial()->interactable = true;
-    View->WindowTutorial()->SetActive(false);
+    _hint->Close();
 }
 
 }  // namespace MiniGames::Ui::MiniGames::Burger

@@ -13,6 +13,8 @@
 #include "MiniGames/General/Taps/DoubleTap.h"
 #include "MiniGames/Systems/IBurgerIngredientSystem.h"
 #include "MiniGames/Ui/MiniGames/Burger/BurgerSix/SixBurgerView.h"
+#include "MiniGames/General/Hint/HintPanel.h"
+#include "MiniGames/General/StepFlow/NextStep.h"
 #include "Tessel/Abstracts/UiController.h"
 #include "Tools/Analytic/IAnalyticService.h"
 #include "Tools/Sounds/ISoundService.h"
@@ -64,6 +66,7 @@ private:
     std::shared_ptr<Tools::Analytic::IAnalyticService> _analyticService;
     std::shared_ptr<Tools::Sounds::ISoundService> _soundService;
     engine::SubscriptionSet _disposable;
+    std::unique_ptr<General::HintPanel> _hint;
     std::unique_ptr<General::LayerStack> _stack;
     std::unique_ptr<General::Gestures::Carry> _lid;
     std::unique_ptr<General::Gestures::DropZone> _lidOverStack;

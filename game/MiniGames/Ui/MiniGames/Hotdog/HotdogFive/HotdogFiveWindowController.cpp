@@ -1,8 +1,6 @@
 #include "MiniGames/Ui/MiniGames/Hotdog/HotdogFive/HotdogFiveWindowController.h"
 
 #include "MiniGames/Ui/Windows/EWindow.h"
-#include "MiniGames/Ui/Windows/GeneralSceneWindow.h"
-#include "Tessel/Signals/SignalExtensions.h"
 #include "Tools/Analytic/AnalyticConstants.h"
 #include "engine/animation/Animator.h"
 #include "engine/reactive/UiStreams.h"
@@ -35,18 +33,20 @@ void HotdogFiveWindowController::Initialize() {
             .stoveOn = [this] { View->countTutorial += 1; },
             .plated =
                 [this] {
-                    Tessel::SignalExtensions::OpenWindow(*_signalBus, std::string(Windows::EWindowName(Windows::EWindow::HotdogSix)),
-                                                         Tessel::EWindowLayer::Local);
-                    Tessel::SignalExtensions::OpenWindow<Windows::GeneralSceneWindow>(*_signalBus,
-                                                                                     Tessel::EWindowLayer::Local);
+                    General::OpenNextStep(*_signalBus, std::string(Windows::EWindowName(Windows::EWindow::HotdogSix)));
                 },
         },
         _analyticService, _soundService);
     _disposable += _pan->Wire();
     _disposable += _pan->WireHolder();
+    _hint = std::make_unique<General::HintPanel>(
+        General::HintPanelConfig{.open = View->BtnTutorial(),
+                                 .close = View->CloseTutorial(),
+                                 .panel = View->WindowTutorial(),
+                                 .game = kNameGame},
+        _analyticService, _soundService);
     _disposable += engine::OnClickAsObservable(*View->BtnTutorial()).Subscribe([this] { HandlerTutorialBtnClick(); });
-    _disposable +=
-        engine::OnClickAsObservable(*View->CloseTutorial()).Subscribe([this] { HandlerTutorialCloseBtnClick(); });
+    _disposable += engine::OnClickAsObservable(*View->CloseTutorial()).Subscribe([this] { HandlerTutorialCloseBtnClick(); });
 }
 
 void HotdogFiveWindowController::Dispose() {
@@ -59,18 +59,13 @@ void HotdogFiveWindowController::OnHide() {
 }
 
 void HotdogFiveWindowController::HandlerTutorialBtnClick() {
-    _soundService->BtnEffectPlay(GameSounds::BtnClick, false, 1.0f);
-    View->BtnTutorial()->interactable = false;
-    _analyticService->SendEventSafe(AnalyticConstants::ActionOneOption(kNameGame, "hint.click"));
-    View->WindowTutorial()->SetActive(true);
+    _hint->Open();
     if (View->countTutorial == 0) View->Animator()->SetTrigger("IsDrag");
     else if (View->countTutorial == 1) View->Animator()->SetTrigger("IsFlip");
 }
 
 void HotdogFiveWindowController::HandlerTutorialCloseBtnClick() {
-    _soundService->BtnEffectPlay(GameSounds::BtnClick, false, 1.0f);
-    View->BtnTutorial()->interactable = true;
-    View->WindowTutorial()->SetActive(false);
+    _hint->Close();
 }
 
 }  // namespace MiniGames::Ui::MiniGames::Hotdog

@@ -6,6 +6,8 @@
 
 #include "MiniGames/General/Frying/FryingPan.h"
 #include "MiniGames/Ui/MiniGames/Hotdog/HotdogFive/HotdogFiveWindowView.h"
+#include "MiniGames/General/Hint/HintPanel.h"
+#include "MiniGames/General/StepFlow/NextStep.h"
 #include "Tessel/Abstracts/UiController.h"
 #include "Tools/Analytic/IAnalyticService.h"
 #include "Tools/Sounds/ISoundService.h"
@@ -42,6 +44,7 @@ private:
     std::shared_ptr<Tools::Analytic::IAnalyticService> _analyticService;
     std::shared_ptr<Tools::Sounds::ISoundService> _soundService;
     engine::SubscriptionSet _disposable;
+    std::unique_ptr<General::HintPanel> _hint;
     std::unique_ptr<General::FryingPan> _pan;
 };
 

@@ -2,8 +2,6 @@
 
 #include "MiniGames/Hotdog/IngredientHotdogView.h"
 #include "MiniGames/Ui/Windows/EWindow.h"
-#include "MiniGames/Ui/Windows/GeneralSceneWindow.h"
-#include "Tessel/Signals/SignalExtensions.h"
 #include "Tools/Analytic/AnalyticConstants.h"
 #include "engine/reactive/UiStreams.h"
 #include "engine/ui/Button.h"
@@ -25,9 +23,14 @@ HotdogSixWindowController::HotdogSixWindowController(
 
 void HotdogSixWindowController::Initialize() {
     _disposable += engine::OnClickAsObservable(*View->BtnFinish()).Subscribe([this] { HandlerFinishBtnClick(); });
+    _hint = std::make_unique<General::HintPanel>(
+        General::HintPanelConfig{.open = View->BtnTutorial(),
+                                 .close = View->CloseTutorial(),
+                                 .panel = View->WindowTutorial(),
+                                 .game = kNameGame},
+        _analyticService, _soundService);
     _disposable += engine::OnClickAsObservable(*View->BtnTutorial()).Subscribe([this] { HandlerTutorialBtnClick(); });
-    _disposable +=
-        engine::OnClickAsObservable(*View->CloseTutorial()).Subscribe([this] { HandlerTutorialCloseBtnClick(); });
+    _disposable += engine::OnClickAsObservable(*View->CloseTutorial()).Subscribe([this] { HandlerTutorialCloseBtnClick(); });
 }
 
 void HotdogSixWindowController::Dispose() { _disposable.Clear(); }
@@ -50,22 +53,15 @@ void HotdogSixWindowController::HandlerFinishBtnClick() {
         hotdog.SetParent(point);
         hotdog.SetLocalPosition({0, 0});
     }
-    Tessel::SignalExtensions::OpenWindow(*_signalBus, std::string(Windows::EWindowName(Windows::EWindow::HotdogFinish)),
-                                         Tessel::EWindowLayer::Local);
-    Tessel::SignalExtensions::OpenWindow<Windows::GeneralSceneWindow>(*_signalBus, Tessel::EWindowLayer::Local);
+    General::OpenNextStep(*_signalBus, std::string(Windows::EWindowName(Windows::EWindow::HotdogFinish)));
 }
 
 void HotdogSixWindowController::HandlerTutorialBtnClick() {
-    _soundService->BtnEffectPlay(GameSounds::BtnClick, false, 1.0f);
-    _analyticService->SendEventSafe(AnalyticConstants::ActionOneOption(kNameGame, "hint.click"));
-    View->BtnTutorial()->interactable = false;
-    View->WindowTutorial()->SetActive(true);
+    _hint->Open();
 }
 
 void HotdogSixWindowController::HandlerTutorialCloseBtnClick() {
-    _soundService->BtnEffectPlay(GameSounds::BtnClick, false, 1.0f);
-    View->BtnTutorial()->interactable = true;
-    View->WindowTutorial()->SetActive(false);
+    _hint->Close();
 }
 
 }  // namespace MiniGames::Ui::MiniGames::Hotdog

@@ -6,6 +6,8 @@
 #include <memory>
 
 #include "MiniGames/Ui/MiniGames/Hotdog/HotdogSix/HotdogSixWindowView.h"
+#include "MiniGames/General/Hint/HintPanel.h"
+#include "MiniGames/General/StepFlow/NextStep.h"
 #include "Tessel/Abstracts/UiController.h"
 #include "Tools/Analytic/IAnalyticService.h"
 #include "Tools/Sounds/ISoundService.h"
@@ -41,6 +43,7 @@ private:
     std::shared_ptr<Tools::Analytic::IAnalyticService> _analyticService;
     std::shared_ptr<Tools::Sounds::ISoundService> _soundService;
     engine::SubscriptionSet _disposable;
+    std::unique_ptr<General::HintPanel> _hint;
     bool _finished = false;
 };
 
