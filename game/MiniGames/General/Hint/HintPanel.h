@@ -24,6 +24,12 @@ struct HintPanelConfig {
     bool lockWhileOpen = true;
 };
 
+// The config of a view with the usual hint fields (BtnTutorial, CloseTutorial, WindowTutorial).
+template <class TView>
+HintPanelConfig HintPanelOf(const TView& view, std::string game) {
+    return {.open = view.BtnTutorial(), .close = view.CloseTutorial(), .panel = view.WindowTutorial(), .game = std::move(game)};
+}
+
 class HintPanel {
 public:
     HintPanel(HintPanelConfig config, std::shared_ptr<Tools::Analytic::IAnalyticService> analyticService,

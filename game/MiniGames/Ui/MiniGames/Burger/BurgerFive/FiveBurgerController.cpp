@@ -64,12 +64,7 @@ void FiveBurgerController::Initialize() {
     _disposable +=
         engine::OnClickAsObservable(*View->ApproveBtnIngredient()).Subscribe([this] { HandlerApproveIngredientClick(); });
     View->ApproveBtnIngredient()->GetNode().SetActive(false);
-    _hint = std::make_unique<General::HintPanel>(
-        General::HintPanelConfig{.open = View->BtnTutorial(),
-                                 .close = View->CloseTutorial(),
-                                 .panel = View->WindowTutorial(),
-                                 .game = kNameGame},
-        _analyticService, _soundService);
+    _hint = std::make_unique<General::HintPanel>(General::HintPanelOf(*View, kNameGame), _analyticService, _soundService);
     _disposable += engine::OnClickAsObservable(*View->BtnTutorial()).Subscribe([this] { HandlerTutorialBtnClick(); });
     _disposable += engine::OnClickAsObservable(*View->CloseTutorial()).Subscribe([this] { HandlerTutorialCloseBtnClick(); });
 

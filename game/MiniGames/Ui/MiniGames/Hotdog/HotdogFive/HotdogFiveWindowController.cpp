@@ -39,12 +39,7 @@ void HotdogFiveWindowController::Initialize() {
         _analyticService, _soundService);
     _disposable += _pan->Wire();
     _disposable += _pan->WireHolder();
-    _hint = std::make_unique<General::HintPanel>(
-        General::HintPanelConfig{.open = View->BtnTutorial(),
-                                 .close = View->CloseTutorial(),
-                                 .panel = View->WindowTutorial(),
-                                 .game = kNameGame},
-        _analyticService, _soundService);
+    _hint = std::make_unique<General::HintPanel>(General::HintPanelOf(*View, kNameGame), _analyticService, _soundService);
     _disposable += engine::OnClickAsObservable(*View->BtnTutorial()).Subscribe([this] { HandlerTutorialBtnClick(); });
     _disposable += engine::OnClickAsObservable(*View->CloseTutorial()).Subscribe([this] { HandlerTutorialCloseBtnClick(); });
 }

@@ -23,12 +23,7 @@ HotdogSixWindowController::HotdogSixWindowController(
 
 void HotdogSixWindowController::Initialize() {
     _disposable += engine::OnClickAsObservable(*View->BtnFinish()).Subscribe([this] { HandlerFinishBtnClick(); });
-    _hint = std::make_unique<General::HintPanel>(
-        General::HintPanelConfig{.open = View->BtnTutorial(),
-                                 .close = View->CloseTutorial(),
-                                 .panel = View->WindowTutorial(),
-                                 .game = kNameGame},
-        _analyticService, _soundService);
+    _hint = std::make_unique<General::HintPanel>(General::HintPanelOf(*View, kNameGame), _analyticService, _soundService);
     _disposable += engine::OnClickAsObservable(*View->BtnTutorial()).Subscribe([this] { HandlerTutorialBtnClick(); });
     _disposable += engine::OnClickAsObservable(*View->CloseTutorial()).Subscribe([this] { HandlerTutorialCloseBtnClick(); });
 }
