@@ -91,6 +91,7 @@ struct NoSwipe {
 
 const std::vector<NoSwipe> kNoSwipes = {
     {"SlowDownward", {0, -8}, true},
+    {"VerySlowDownward", {0, -3}, true},
     {"Upward", {0, 40}, false},
     {"Sideways", {40, 0}, false},
 };

@@ -12,7 +12,7 @@ namespace MiniGames::General {
 
 FruitSwipe::FruitSwipe(Hooks hooks)
     : _hooks(std::move(hooks)),
-      _meter({.countsAt = kSwipeSpeed, .weak = [this](float) { Wobble(); }}) {}
+      _meter({.countsAt = kSwipeSpeed, .feelsAt = kFeelSpeed, .weak = [this](float) { Wobble(); }}) {}
 
 void FruitSwipe::Choose(IngredientFruitCount& fruit, engine::SubscriptionSet& subscriptions) {
     if (_fruit != &fruit) _uprightZ = fruit.GetNode().localEulerAngles.z;

@@ -28,8 +28,9 @@ using ::MiniGames::Coctail::IngredientFruitCount;
 
 class FruitSwipe {
 public:
-    static constexpr float kSwipeSpeed = 1200;   // px/s
-    static constexpr float kWobbleDegrees = 6;
+    static constexpr float kSwipeSpeed = 1200;  // px/s
+    static constexpr float kFeelSpeed = 120;    // px/s: even a very slow drag down is answered
+    static constexpr float kWobbleDegrees = 8;
 
     struct Hooks {
         // A swipe was accepted (its first animation starts): the sound, the hint stage.
