@@ -109,6 +109,24 @@ TEST(Slicing, ASlowSwipeThroughAFruitLeavesItAndAQuickOneCutsIt) {
     EXPECT_TRUE(fruit.expired() || fruit.lock()->IsDestroyed());
 }
 
+TEST(Slicing, WhileTheHintIsOpenNothingIsThrownAndNoSwipeCuts) {
+    SlicingWorld w;
+    auto& spawner = *w.Slicing().Spawner();
+    spawner.StartSpawning();
+    w.Tap("SecondFruitNinja/btnTutorial");
+    ASSERT_TRUE(w.Find("SecondFruitNinja/windowTutorial").IsActiveSelf());
+    EXPECT_FALSE(spawner.IsSpawning());
+    w.HeldFruit();
+    w.SwipeAcross(120);
+    EXPECT_EQ(w.Slicing().Count(), 0);
+
+    w.Tap("SecondFruitNinja/btnTutorialClose");
+    EXPECT_TRUE(spawner.IsSpawning());
+    w.HeldFruit();
+    w.SwipeAcross(120);
+    EXPECT_EQ(w.Slicing().Count(), 1);
+}
+
 TEST(Slicing, CutsDuringTheEndPauseDoNothing) {
     SlicingWorld w;
     engine::Node& spare = w.HeldFruit();

@@ -51,6 +51,8 @@ public:
 
     engine::Node* CurrentKnifeTrail() const;
     void Update(float deltaTime) override;
+    // The next move starts a new stroke (after a pause, a finger elsewhere is no swipe).
+    void ForgetStroke() { _oldPos.reset(); }
     std::unique_ptr<engine::Component> Clone() const override;
     static std::unique_ptr<engine::Component> FromJson(const nlohmann::json& fields);
 

@@ -36,10 +36,12 @@ void SecondWindowFruitNinjaController::OnShow() {
 
 void SecondWindowFruitNinjaController::HandlerClickTutorialBtn() {
     CocktailHint::Open(*_soundService, _analyticService.get(), *View->WindowTutorial());
+    View->SetPaused(true);
 }
 
 void SecondWindowFruitNinjaController::HandlerClickTutorialCloseBtn() {
     CocktailHint::Close(*_soundService, *View->WindowTutorial());
+    View->SetPaused(false);
 }
 
 }  // namespace MiniGames::Ui::MiniGames::Coctail

@@ -73,6 +73,8 @@ void SecondWindowFruitNinjaView::PostInject(engine::di::Container& container) {
     _soundService = container.Resolve<Tools::Sounds::ISoundService>();
 }
 
+SecondWindowFruitNinjaView::~SecondWindowFruitNinjaView() { RemoveCutHandler(); }
+
 void SecondWindowFruitNinjaView::OnDestroy() {
     RemoveCutHandler();
     Dispose();
@@ -94,6 +96,9 @@ void SecondWindowFruitNinjaView::AddIngredient(IngredientFruitNinja* ingredientF
 }
 
 void SecondWindowFruitNinjaView::StartPlay() {
+    // A new round starts with the hint put away.
+    _paused = false;
+    windowTutorial->SetActive(false);
     RemoveCutHandler();
     _cutHandler = Knife::onIngredientCut.Add(
         [this](IngredientFruitFront& front, engine::Vec2 direction, float angle) { CutIngredient(front, direction, angle); });
@@ -167,6 +172,19 @@ void SecondWindowFruitNinjaView::CutIngredient(IngredientFruitFront& ingredientF
     fruit.Destroy();
     copy->Destroy(kHalvesSeconds);
     UpdateScore();
+}
+
+void SecondWindowFruitNinjaView::SetPaused(bool paused) {
+    if (paused == _paused) return;
+    _paused = paused;
+    if (auto blade = _currentKnife.lock()) {
+        blade->SetActive(!paused);
+        if (auto* k = blade->GetComponent<Knife>()) k->ForgetStroke();
+    }
+    if (paused)
+        spawner->StopSpawning();
+    else if (!_isEndGame && !recipe.empty())
+        spawner->StartSpawning();
 }
 
 void SecondWindowFruitNinjaView::ShowCount() {

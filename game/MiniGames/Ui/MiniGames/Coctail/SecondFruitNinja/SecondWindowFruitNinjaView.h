@@ -48,6 +48,8 @@ public:
     int scoreRequirement = 6;
     std::string nameFruit;
 
+    // The knife's event is shared by every knife: a view that goes away, by any road, leaves it.
+    ~SecondWindowFruitNinjaView() override;
     void PostInject(engine::di::Container& container) override;
     void OnDestroy() override;
 
@@ -57,6 +59,9 @@ public:
     void CutIngredient(::MiniGames::Coctail::IngredientFruitFront& ingredientFront, engine::Vec2 direction,
                        float angle);
     void UpdateScore();
+    // While the hint panel is open nothing is thrown and the knife is put away.
+    void SetPaused(bool paused);
+    bool IsPaused() const { return _paused; }
     void Dispose() { _disposable.Clear(); }
 
     const std::vector<::MiniGames::Coctail::IngredientFruitNinja*>& Recipe() const { return recipe; }
@@ -94,6 +99,7 @@ private:
     engine::SubscriptionSet _disposable;
     int _count = 0;
     bool _isEndGame = false;
+    bool _paused = false;
     int _cutHandler = 0;
 
     std::shared_ptr<::MiniGames::Service::ISelectMiniGamesCocktailService> _selectMiniGamesCocktailService;
