@@ -3,8 +3,10 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <filesystem>
 #include <map>
 
+#include "engine/audio/AudioDecoder.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/OggDuration.h"
 #include "engine/core/Log.h"
@@ -38,11 +40,17 @@ double SilentWavDuration(const std::string& path) {
 
 }  // namespace
 
-AudioClip::AudioClip(std::string name, Mix_Chunk* chunk, double durationSeconds)
-    : name_(std::move(name)), chunk_(chunk), duration_(durationSeconds) {}
+AudioClip::AudioClip(std::string name, Mix_Chunk* chunk, double durationSeconds, bool decoding)
+    : name_(std::move(name)), chunk_(chunk), duration_(durationSeconds), decoding_(decoding) {}
 
 AudioClip::~AudioClip() {
-    if (chunk_) Mix_FreeChunk(chunk_);
+    if (Mix_Chunk* chunk = chunk_.load()) Mix_FreeChunk(chunk);
+}
+
+void AudioClip::FinishDecoding(Mix_Chunk* chunk, const std::string& error) {
+    if (!chunk) Report(name_, "cannot be decoded: " + error);
+    chunk_.store(chunk, std::memory_order_release);
+    decoding_.store(false, std::memory_order_release);
 }
 
 std::shared_ptr<const AudioClip> AudioClip::Load(const std::string& name) {
@@ -68,6 +76,12 @@ std::shared_ptr<const AudioClip> AudioClip::Load(const std::string& name) {
     }
 
     std::shared_ptr<const AudioClip> clip;
+    std::error_code ec;
+    if (!isWav && AudioSystem::EnsureOpen() && std::filesystem::file_size(path, ec) >= kBackgroundFromBytes && !ec) {
+        auto decoding = std::make_shared<AudioClip>(name, nullptr, OggVorbisSeconds(path), true);
+        AudioDecoder::Decode(decoding, path);
+        return remember(decoding);
+    }
     if (AudioSystem::EnsureOpen()) {
         // We close the file ourselves: the mixer leaks it on some decode errors.
         SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
@@ -89,6 +103,7 @@ std::shared_ptr<const AudioClip> AudioClip::Load(const std::string& name) {
 }
 
 void AudioClip::ClearCache() {
+    AudioDecoder::Stop();
     Cache().clear();
 }
 

@@ -60,17 +60,31 @@ void AudioSource::Play() {
     Stop();
     if (!clip_ || clip_->Name() != clipName_) clip_ = AudioClip::Load(clipName_);
     if (!clip_) return;
-    if (clip_->Chunk()) {
-        if (channel_ < 0) channel_ = AudioSystem::AcquireChannel();
-        if (channel_ >= 0) {
-            Mix_Volume(channel_, MixVolume(volume_));
-            Mix_PlayChannel(channel_, clip_->Chunk(), loop_ ? -1 : 0);
-        }
-    }
     state_ = State::Playing;
     playingLoop_ = loop_;
     resumedAt_ = Time::time;
     elapsedBefore_ = 0;
+    if (clip_->Chunk())
+        StartChannel();
+    else
+        waitingForSamples_ = clip_->Decoding();
+}
+
+void AudioSource::StartChannel() {
+    if (channel_ < 0) channel_ = AudioSystem::AcquireChannel();
+    if (channel_ < 0) return;
+    Mix_Volume(channel_, MixVolume(volume_));
+    Mix_PlayChannel(channel_, clip_->Chunk(), playingLoop_ ? -1 : 0);
+    if (state_ == State::Paused) Mix_Pause(channel_);
+}
+
+void AudioSource::Update(float) {
+    // The music a scene started while its samples were decoding joins in when they arrive
+    // (from its beginning: a fraction of a second late), unless its time is already over.
+    if (!waitingForSamples_ || !clip_ || clip_->Decoding()) return;
+    waitingForSamples_ = false;
+    if (clip_->Chunk() && state_ != State::Stopped && (playingLoop_ || Elapsed() < clip_->DurationSeconds()))
+        StartChannel();
 }
 
 void AudioSource::Pause() {
@@ -89,6 +103,7 @@ void AudioSource::UnPause() {
 
 void AudioSource::Stop() {
     state_ = State::Stopped;
+    waitingForSamples_ = false;
     elapsedBefore_ = 0;
     if (channel_ >= 0) Mix_HaltChannel(channel_);
 }

@@ -45,6 +45,7 @@ public:
     bool IsPlaying() const;
     bool IsPaused() const { return state_ == State::Paused; }
 
+    void Update(float deltaTime) override;
     void OnActiveChanged(bool activeAndEnabled) override;
     void OnDestroy() override;
     std::unique_ptr<Component> Clone() const override;
@@ -53,6 +54,7 @@ private:
     enum class State { Stopped, Playing, Paused };
     double Elapsed() const;
     void ReleaseChannel();
+    void StartChannel();
 
     std::string clipName_;
     std::shared_ptr<const AudioClip> clip_;
@@ -61,6 +63,7 @@ private:
     bool playingLoop_ = false;  // the loop flag of the current playback
     State state_ = State::Stopped;
     int channel_ = -1;
+    bool waitingForSamples_ = false;  // playing in game time; the clip is still decoding
     double resumedAt_ = 0;      // game time of the last Play/UnPause
     double elapsedBefore_ = 0;  // played time before the last pause
 };

@@ -9,7 +9,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include <SDL2/SDL_mixer.h>
+
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioDecoder.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Time.h"
@@ -284,3 +287,41 @@ TEST(AudioSourceTemplate, FieldsFromJsonAndCloning) {
 }
 
 }  // namespace
+
+// Music decodes in the background: a source asked to play it counts as playing at once (in
+// game time, for the file's length) and its channel starts when the samples arrive, unless it
+// was stopped meanwhile. Closing the device with a decode pending loses nothing and leaks nothing.
+TEST_P(AudioSourceTest, LongOggDecodesInTheBackgroundAndJoinsWhenReady) {
+    const char* shipped = std::getenv("LD_ASSET_DIR");
+    if (!shipped) GTEST_SKIP() << "LD_ASSET_DIR names the built assets";
+    std::filesystem::path music = std::filesystem::path(shipped) / "sounds/music_main_menu.ogg";
+    ASSERT_GE(std::filesystem::file_size(music), engine::AudioClip::kBackgroundFromBytes);
+    std::filesystem::copy_file(music, assets_ / "sounds/music.ogg");
+    std::filesystem::copy_file(music, assets_ / "sounds/music2.ogg");
+
+    AudioSource& playing = Source("sounds/music");
+    AudioSource& stopped = Source("sounds/music2");
+    playing.SetLoop(true);
+    playing.Play();
+    stopped.Play();
+    auto clip = engine::AudioClip::Load("sounds/music");
+    ASSERT_NE(clip, nullptr);
+    EXPECT_GT(clip->DurationSeconds(), 5.0);  // known before any sample is decoded
+    EXPECT_TRUE(playing.IsPlaying());
+    stopped.Stop();
+    engine::AudioDecoder::WaitIdle();
+    EXPECT_FALSE(clip->Decoding());
+    node_->UpdateTree(1.0f / 60);
+    if (GetParam() == Mode::Device) {
+        ASSERT_NE(clip->Chunk(), nullptr);
+        EXPECT_EQ(Mix_Playing(-1), 1) << "only the source still playing joined in";
+    } else {
+        EXPECT_EQ(clip->Chunk(), nullptr);  // silent: nothing to decode into
+    }
+    EXPECT_TRUE(playing.IsPlaying());
+
+    // A decode still pending when the device closes.
+    std::filesystem::copy_file(music, assets_ / "sounds/music3.ogg");
+    Source("sounds/music3").Play();
+    AudioSystem::Shutdown();
+}
