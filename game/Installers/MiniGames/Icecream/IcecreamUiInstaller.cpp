@@ -3,6 +3,7 @@
 #include "Installers/MiniGames/SharedGameWindows.h"
 #include "Installers/ShellTemplates.h"
 #include "MiniGames/Ui/MiniGames/Icecream/IcecreamFirst/IcecreamFirstBinding.h"
+#include "MiniGames/Ui/MiniGames/Icecream/IcecreamStepsBinding.h"
 
 namespace Installers::MiniGames::Icecream {
 
@@ -10,6 +11,7 @@ void IcecreamUiInstaller::InstallBindings(engine::di::Container& container) {
     engine::NodePtr canvas = InstantiateCanvas(container, kCanvasTemplate, _sceneRoot);
     BindSharedGameViews(container, canvas.get(), false);
     ::MiniGames::Ui::MiniGames::Icecream::BindIcecreamFirst(container, canvas.get());
+    ::MiniGames::Ui::MiniGames::Icecream::BindIcecreamSteps(container, canvas.get());
 }
 
 }  // namespace Installers::MiniGames::Icecream

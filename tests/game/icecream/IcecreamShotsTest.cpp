@@ -1,0 +1,109 @@
+// Pictures of every ice-cream step for a person to look at: written only when
+// LD_ICECREAM_SHOT_DIR names a directory, otherwise skipped.
+#include <cstdlib>
+
+#include <gtest/gtest.h>
+
+#include "IcecreamWorld.h"
+#include "engine/render/OffscreenTarget.h"
+#include "engine/render/SdlRenderContext.h"
+
+namespace icecreamtest {
+namespace {
+
+class Photographer {
+public:
+    Photographer(IcecreamWorld& w, std::string dir) : w_(w), dir_(std::move(dir)), target_(1920, 1080) {}
+    void Shot(const std::string& name) {
+        engine::SdlRenderContext context(target_.Renderer(), w_.canvas);
+        context.BeginFrame(engine::Color{0, 0, 0, 1});
+        engine::DrawTree(w_.canvas.Root(), context);
+        context.EndFrame();
+        std::string error;
+        EXPECT_TRUE(context.SaveScreenshot(dir_ + "/" + name + ".png", error)) << error;
+    }
+
+private:
+    IcecreamWorld& w_;
+    std::string dir_;
+    engine::OffscreenTarget target_;
+};
+
+TEST(IcecreamShots, EveryStepAfterMixing) {
+    const char* dir = std::getenv("LD_ICECREAM_SHOT_DIR");
+    if (!dir) GTEST_SKIP() << "set LD_ICECREAM_SHOT_DIR to write the pictures";
+    IcecreamWorld w;
+    Photographer p(w, dir);
+    w.Open("IcecreamThird");
+    w.Wait(0.6f);
+    p.Shot("20_stir_start");
+    w.Down("IcecreamThird/spoon");
+    w.MoveBy({30, 10});
+    w.Wait(1.0f);
+    p.Shot("21_stirring");
+    w.Up();
+    w.Tap("IcecreamThird/btnTutorial");
+    w.Wait(1.0f);
+    p.Shot("22_hint_stir");
+    w.Tap("IcecreamThird/btnTutorialClose");
+    w.StirAll();
+    w.Wait(0.5f);
+    p.Shot("30_freezer");
+    w.Tap("IcecreamFourth/btnTutorial");
+    w.Wait(1.2f);
+    p.Shot("31_hint_freezer");
+    w.Tap("IcecreamFourth/btnTutorialClose");
+    w.Down("IcecreamFourth/door");
+    w.MoveBy({-14, 0});
+    w.MoveTo(w.finger + engine::Vec2{-300, 0}, 0.3f);
+    p.Shot("32_door_half");
+    w.MoveTo(w.finger + engine::Vec2{-900, 0}, 0.3f);
+    w.Up();
+    w.Wait(2.0f);
+    p.Shot("33_frost");
+    w.Wait(2.5f);
+    p.Shot("40_forms");
+    w.Tap("IcecreamFive/btnTutorial");
+    w.Wait(1.0f);
+    p.Shot("41_hint_forms");
+    w.Tap("IcecreamFive/btnTutorialClose");
+    w.Tap("IcecreamFive/btnCaps0");
+    w.Wait(0.6f);
+    p.Shot("42_forms_leaving");
+    w.Wait(1.0f);
+    p.Shot("50_scoops");
+    w.Tap("IcecreamSix/btnTutorial");
+    w.Wait(1.0f);
+    p.Shot("51_hint_scoop");
+    w.Tap("IcecreamSix/btnTutorialClose");
+    w.Carry("IcecreamSix/spoon", "IcecreamSix/containersSkeleton0");
+    p.Shot("52_spoon_in_tub");
+    w.Up();
+    w.Wait(0.9f);
+    p.Shot("53_scooping");
+    w.Wait(1.0f);
+    p.Shot("54_spoon_loaded");
+    w.PutOnForm(0);
+    w.Scoop(1);
+    w.PutOnForm(0);
+    w.Scoop(2);
+    p.Shot("55_third_ball_on_spoon");
+    w.PutOnForm(0);
+    w.Wait(0.6f);
+    p.Shot("60_decorate");
+    w.Tap("IcecreamSeven/btnTutorial");
+    w.Wait(1.2f);
+    p.Shot("61_hint_decorate");
+    w.Tap("IcecreamSeven/btnTutorialClose");
+    for (int i = 0; i < 6; ++i) w.PlaceDecoration(i, {float(i % 3 - 1) * 90, float(i / 3) * 160 + 40});
+    p.Shot("62_decorated");
+    w.Tap("IcecreamSeven/btnNext");
+    w.Wait(1.5f);
+    p.Shot("70_finish");
+    w.WaitForWindow("Finish", 5);
+    w.Wait(1.5f);
+    p.Shot("71_finish_window");
+}
+
+}  // namespace
+}  // namespace icecreamtest
