@@ -39,6 +39,38 @@ public:
         return int(std::count(s.begin(), s.end(), step));
     }
 
+    // Carries the bowl onto the container and lets go once it has poured.
+    void PourBowl() {
+        Carry("IcecreamSecond/bowlSkeleton", "IcecreamSecond/Container");
+        Up();
+        Wait(2.8f);
+    }
+    // Two downward swipes over the fruit brought in, each waiting for its squeeze.
+    void SqueezeFruit(const std::string& fruit) {
+        for (int i = 0; i < 2; ++i) {
+            Down("IcecreamSecond/" + fruit);
+            MoveTo(finger + engine::Vec2{0, -120}, 3 * kFrame);
+            Up();
+            Wait(1.3f);
+        }
+        Wait(1.2f);
+    }
+    void GrateChocolate() {
+        Down("IcecreamSecond/scrollbarChocolate");
+        MoveBy({0, -12});
+        Strokes(16, 200);
+        Up();
+        Wait(1.0f);
+    }
+    void FruitAndChocolate() {
+        PourBowl();
+        SqueezeFruit("cherrySkeleton");
+        PourBowl();
+        SqueezeFruit("orangeSkeleton");
+        PourBowl();
+        GrateChocolate();
+    }
+
     // Stirring: waits for the spoon of the current mixture and circles it until the spoon is
     // taken back.
     void StirOnce() {

@@ -3,6 +3,7 @@
 #include "MiniGames/Ui/Windows/FinishIcecreamWindow.h"
 #include "MiniGames/Ui/Windows/FiveIcecreamWindow.h"
 #include "MiniGames/Ui/Windows/FourthIcecreamWindow.h"
+#include "MiniGames/Ui/Windows/SecondIcecreamWindow.h"
 #include "MiniGames/Ui/Windows/SevenIcecreamWindow.h"
 #include "MiniGames/Ui/Windows/SixIcecreamWindow.h"
 #include "MiniGames/Ui/Windows/ThirdIcecreamWindow.h"
@@ -19,6 +20,7 @@ using Tools::Analytic::IAnalyticService;
 using Tools::Sounds::ISoundService;
 
 void BindIcecreamSteps(Container& container, engine::Node* canvas) {
+    container.BindInterfacesAndSelfTo<Windows::SecondIcecreamWindow>().AsSingle();
     container.BindInterfacesAndSelfTo<Windows::ThirdIcecreamWindow>().AsSingle();
     container.BindInterfacesAndSelfTo<Windows::FourthIcecreamWindow>().AsSingle();
     container.BindInterfacesAndSelfTo<Windows::FiveIcecreamWindow>().AsSingle();
@@ -26,6 +28,12 @@ void BindIcecreamSteps(Container& container, engine::Node* canvas) {
     container.BindInterfacesAndSelfTo<Windows::SevenIcecreamWindow>().AsSingle();
     container.BindInterfacesAndSelfTo<Windows::FinishIcecreamWindow>().AsSingle();
 
+    UiBindExtensions::BindUiView<IcecreamSecondWindowController, IcecreamSecondWindowView>(
+        container, ViewTemplate::Named("IcecreamSecond"), canvas, [](Container& c) {
+            return std::make_shared<IcecreamSecondWindowController>(
+                c.Resolve<IcecreamSecondWindowView>(), c.Resolve<SignalBus>(), c.Resolve<IAnalyticService>(),
+                c.Resolve<ISoundService>());
+        });
     UiBindExtensions::BindUiView<IcecreamThirdWindowController, IcecreamThirdWindowView>(
         container, ViewTemplate::Named("IcecreamThird"), canvas, [](Container& c) {
             return std::make_shared<IcecreamThirdWindowController>(

@@ -1,0 +1,244 @@
+#include "MiniGames/Ui/MiniGames/Icecream/IcecreamSecond/IcecreamSecondWindowController.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "MiniGames/Coctail/IngredientFruit/IngredientFruitCount.h"
+#include "MiniGames/General/Gestures/DropZone.h"
+#include "MiniGames/Ui/MiniGames/Mixing/MixingSubscriptions.h"
+#include "MiniGames/Ui/Windows/GeneralSceneWindow.h"
+#include "MiniGames/Ui/Windows/ThirdIcecreamWindow.h"
+#include "Tessel/Signals/SignalExtensions.h"
+#include "Tools/Analytic/AnalyticConstants.h"
+#include "engine/animation/Animator.h"
+#include "engine/input/PointerEvents.h"
+#include "engine/motion/Tweens.h"
+#include "engine/particles/ParticleEmitter.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/reactive/FrameStreams.h"
+#include "engine/reactive/UiStreams.h"
+#include "engine/skeleton/SkeletonGraphic.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Scrollbar.h"
+
+namespace MiniGames::Ui::MiniGames::Icecream {
+
+using engine::Ease;
+using General::Gestures::Stroke;
+using Tools::Analytic::AnalyticConstants;
+using Tools::Sounds::GameSounds;
+
+namespace {
+constexpr float kMoveSeconds = 0.5f;
+constexpr float kPourSoundDelay = 0.4f;
+constexpr int kContainerRest = 3;
+const char* const kContainer = "Container";
+
+General::Gestures::StrokeConfig Upward() {
+    General::Gestures::StrokeConfig c;
+    c.direction = {0, 1};
+    c.countsAt = 600;  // 10 px a frame at 60 fps
+    c.backAt = 1e9f;
+    return c;
+}
+
+General::Gestures::CarryConfig BowlCarry(IcecreamSecondWindowView& view, engine::Vec2* home) {
+    General::Gestures::CarryConfig c;
+    c.element = view.BowlSkeleton();
+    c.home = home;
+    c.scaleFactor = &view.scaleFactor;
+    // Home is reached inert: it becomes touchable again once the fruit brought in is done.
+    c.staysInert = [&view] { return view.isDragBowl; };
+    return c;
+}
+}  // namespace
+
+const char* IcecreamSecondWindowController::HintTrigger(int countTutorial) {
+    switch (countTutorial) {
+        case 1: return "IsBerry";
+        case 3: return "IsOrange";
+        case 5: return "IsChocolate";
+        default: return "IsBowl";
+    }
+}
+
+IcecreamSecondWindowController::IcecreamSecondWindowController(
+    std::shared_ptr<IcecreamSecondWindowView> view, std::shared_ptr<engine::di::SignalBus> signalBus,
+    std::shared_ptr<Tools::Analytic::IAnalyticService> analyticService,
+    std::shared_ptr<Tools::Sounds::ISoundService> soundService)
+    : UiController(std::move(view)),
+      _signalBus(std::move(signalBus)),
+      _analyticService(std::move(analyticService)),
+      _soundService(std::move(soundService)),
+      _swipe(::MiniGames::Coctail::FruitSwipe::Hooks{[this] {
+                                                          _soundService->GameEffectPlay(
+                                                              View->nameFruit == "cherry" ? GameSounds::DoughPour1
+                                                                                          : GameSounds::PutDough,
+                                                              false, 1.0f);
+                                                      },
+                                                      [this] { FruitSwiped(); }, [this] { FruitDone(); }}),
+      _strokes(Upward()) {}
+
+void IcecreamSecondWindowController::Initialize() {
+    auto& v = *View;
+    v.SettingsScaleFactor();
+    engine::Node& grater = v.ScrollbarChocolate()->GetNode();
+    _disposable += engine::OnBeginDragAsObservable(grater).Subscribe([this] { View->ChocolateParticle()->Play(); });
+    _disposable +=
+        engine::OnDragAsObservable(grater).Subscribe([this](const engine::PointerEventData& e) { Grating(e); });
+    _disposable += engine::OnEndDragAsObservable(grater).Subscribe([this] { View->ChocolateParticle()->Stop(); });
+
+    _bowl = std::make_unique<General::Gestures::Carry>(BowlCarry(v, &_bowlHome));
+    General::Gestures::CarryHooks hooks;
+    hooks.pickedUp = [this] {
+        _bowlHome = View->PointStartBowl()->WorldPosition();
+        _bowlHeld = true;
+    };
+    hooks.released = [this] { _bowlHeld = false; };
+    hooks.follows = [this] { return !View->isDragBowl && !View->isCheckedBowl; };
+    hooks.goesHome = [this] { return !View->isAction && !View->isCheckedBowl; };
+    _disposable += _bowl->Wire(std::move(hooks));
+    General::Gestures::DropZone container(v.BowlSkeleton()->GetNode(), {kContainer});
+    _disposable += container.Wire([this](const engine::Contact2D&) { Pour(); }, [this] { View->isAction = false; });
+
+    _disposable += engine::OnClickAsObservable(*v.BtnTutorial()).Subscribe([this] { HandlerClickTutorialBtn(); });
+    _disposable +=
+        engine::OnClickAsObservable(*v.BtnTutorialClose()).Subscribe([this] { HandlerClickTutorialCloseBtn(); });
+}
+
+void IcecreamSecondWindowController::Dispose() { _disposable.Clear(); }
+
+void IcecreamSecondWindowController::SetBowlPourable(bool pourable) {
+    if (auto* collider = View->BowlSkeleton()->GetNode().GetComponent<engine::Collider2D>())
+        collider->SetEnabled(pourable);
+}
+
+void IcecreamSecondWindowController::Pour() {
+    auto& v = *View;
+    // One pour per contact, and only from the child's hand: a bowl flying home, waiting for its
+    // fruit or passed by the container does not pour, nor does one that has poured everything.
+    if (!_bowlHeld || v.isCheckedBowl || v.isDragBowl || v.countAnim >= 2 * kPours) return;
+    v.isAction = true;
+    v.isCheckedBowl = true;
+    v.isDragBowl = true;
+    SetBowlPourable(false);
+    engine::SkeletonGraphic* bowl = v.BowlSkeleton();
+    bowl->raycastTarget = false;
+    engine::Tweens::MoveAnchored(bowl->GetNode(), v.PointStartBowlAnimation()->anchoredPosition, kMoveSeconds)
+        .SetEase(Ease::Linear)
+        .OnComplete([this, bowl] {
+            auto& w = *View;
+            _disposable += engine::Reactive::Timer(kPourSoundDelay).Subscribe([this] {
+                _soundService->GameEffectPlay(GameSounds::DoughPour, false, 1.0f);
+            });
+            w.ContainerSkeleton()->PlayAnimation(std::min(w.countContainerAnim, kPours - 1), false);
+            w.countAnim += 1;
+            w.countContainerAnim += 1;
+            w.countTutorial += 1;
+            Mixing::PlayOnce(*bowl, w.countAnim, [this, bowl] {
+                auto& x = *View;
+                MoveIngredient();
+                x.countAnim += 1;
+                bowl->PlayAnimation(x.countAnim, true);
+                engine::Tweens::MoveAnchored(bowl->GetNode(), x.PointStartBowl()->anchoredPosition, kMoveSeconds)
+                    .SetEase(Ease::Linear)
+                    .OnComplete([this] { View->isCheckedBowl = false; });
+            });
+        });
+}
+
+void IcecreamSecondWindowController::MoveIngredient() {
+    auto& v = *View;
+    auto bring = [this, &v](const char* name, int entry, engine::Node* fruit) {
+        v.nameFruit = name;
+        ::MiniGames::Coctail::IngredientFruitCount& count = *v.Fruits()[size_t(entry)];
+        _swipe.Choose(count, _disposable);
+        engine::Tweens::MoveAnchored(fruit, v.PointIngredient()->anchoredPosition, kMoveSeconds).SetEase(Ease::Linear);
+    };
+    switch (v.countAnim) {
+        case 1:
+            _analyticService->SendEventSafe(AnalyticConstants::ActionOneOption(kNameGame, "add.mixture.1"));
+            bring("cherry", 0, v.Cherry());
+            break;
+        case 3:
+            _analyticService->SendEventSafe(AnalyticConstants::ActionOneOption(kNameGame, "add.mixture.2"));
+            bring("orange", 1, v.Orange());
+            break;
+        case 5:
+            _analyticService->SendEventSafe(AnalyticConstants::ActionOneOption(kNameGame, "add.mixture.3"));
+            engine::Tweens::MoveAnchored(v.Eraser(), v.PointChocolate()->anchoredPosition, kMoveSeconds)
+                .SetEase(Ease::Linear);
+            break;
+        default: break;
+    }
+}
+
+void IcecreamSecondWindowController::FruitSwiped() {
+    View->countPut += 1;
+    _analyticService->SendEventSafe(AnalyticConstants::ActionOneOption(
+        kNameGame, "put." + View->nameFruit + ".in.mixture." + std::to_string(View->countPut)));
+}
+
+void IcecreamSecondWindowController::FruitDone() {
+    auto& v = *View;
+    v.countPut = 0;
+    (v.nameFruit == "cherry" ? v.Cherry() : v.Orange())->SetActive(false);
+    engine::Node& container = v.ContainerSkeleton()->GetNode();
+    engine::Tweens::MoveAnchoredX(container, kContainerAwayX, kMoveSeconds).SetEase(Ease::Linear).OnComplete([this] {
+        auto& w = *View;
+        w.ContainerSkeleton()->PlayAnimation(kContainerRest, true);
+        engine::Tweens::MoveAnchoredX(w.ContainerSkeleton()->GetNode(), w.PointStartContainer()->anchoredPosition.x,
+                                      kMoveSeconds)
+            .SetEase(Ease::Linear)
+            .OnComplete([this] {
+                // Back in its place the container takes the next pour: the bowl catches the
+                // finger again and its collider is back.
+                View->isDragBowl = false;
+                View->countTutorial += 1;
+                _bowl->SetTouchable(true);
+                SetBowlPourable(true);
+            });
+    });
+}
+
+void IcecreamSecondWindowController::Grating(const engine::PointerEventData& e) {
+    if (_graterLeaving) return;
+    engine::Scrollbar& scrollbar = *View->ScrollbarChocolate();
+    engine::Node& grater = scrollbar.GetNode();
+    for (Stroke s : _strokes.Measure(e)) {
+        if (s != Stroke::Counts) continue;
+        float x = std::fabs(grater.anchoredPosition.x + kGraterStep);
+        grater.anchoredPosition = {x, grater.anchoredPosition.y};
+        if (x < kGraterTravel) continue;
+        _graterLeaving = true;
+        if (auto* animator = View->Eraser()->GetComponent<engine::Animator>()) animator->SetEnabled(false);
+        View->ChocolateParticle()->Stop();
+        scrollbar.interactable = false;
+        engine::Tweens::MoveAnchoredY(View->Eraser(), kGraterExitY, kMoveSeconds).SetEase(Ease::Linear).OnComplete([this] {
+            ChocolateDone();
+        });
+        return;
+    }
+}
+
+void IcecreamSecondWindowController::ChocolateDone() {
+    if (View->isChocolateEnd) return;
+    View->isChocolateEnd = true;
+    _analyticService->SendEventSafe(AnalyticConstants::ActionOneOption(kNameGame, "add.chocolate"));
+    Tessel::SignalExtensions::OpenWindow<Windows::ThirdIcecreamWindow>(*_signalBus, Tessel::EWindowLayer::Local);
+    Tessel::SignalExtensions::OpenWindow<Windows::GeneralSceneWindow>(*_signalBus, Tessel::EWindowLayer::Local);
+}
+
+void IcecreamSecondWindowController::HandlerClickTutorialBtn() {
+    _soundService->BtnEffectPlay(GameSounds::BtnClick, false, 1.0f);
+    View->WindowTutorial()->SetActive(true);
+    _analyticService->SendEventSafe(AnalyticConstants::ActionOneOption(kNameGame, "hint.click"));
+    View->Animator()->SetTrigger(HintTrigger(View->countTutorial));
+}
+
+void IcecreamSecondWindowController::HandlerClickTutorialCloseBtn() {
+    _soundService->BtnEffectPlay(GameSounds::BtnClick, false, 1.0f);
+    View->WindowTutorial()->SetActive(false);
+}
+
+}  // namespace MiniGames::Ui::MiniGames::Icecream
