@@ -7,17 +7,23 @@
 namespace MiniGames::General::Scoop {
 
 namespace {
-Gestures::CarryConfig CarryOf(const SpoonScoopConfig& config, engine::Vec2* home) {
+Gestures::CarryConfig CarryOf(const SpoonScoopConfig& config, engine::Vec2* home,
+                              std::function<void()> pickedUp) {
     Gestures::CarryConfig carry;
     carry.element = config.spoon;
     carry.home = home;
     carry.scaleFactor = config.scaleFactor;
     carry.returnSeconds = config.returnSeconds;
+    carry.pickedUp = std::move(pickedUp);
     return carry;
 }
 }  // namespace
 
-SpoonScoop::SpoonScoop(SpoonScoopConfig config) : config_(std::move(config)), carry_(CarryOf(config_, &home_)) {
+SpoonScoop::SpoonScoop(SpoonScoopConfig config)
+    : config_(std::move(config)), carry_(CarryOf(config_, &home_, [this] {
+          if (config_.home) home_ = config_.home();
+          if (hooks_->pickedUp) hooks_->pickedUp();
+      })) {
     if (config_.sources.empty() || config_.targets.empty())
         throw std::invalid_argument("[SpoonScoop] a spoon needs sources and targets");
 }
@@ -27,10 +33,6 @@ engine::Subscription SpoonScoop::Wire(SpoonScoopHooks hooks) {
     auto set = std::make_shared<engine::SubscriptionSet>();
     auto state = state_;
     Gestures::CarryHooks carry;
-    carry.pickedUp = [this] {
-        if (config_.home) home_ = config_.home();
-        if (hooks_->pickedUp) hooks_->pickedUp();
-    };
     carry.follows = [state] { return !state->busy; };
     carry.goesHome = [] { return false; };
     carry.released = [this, state] {

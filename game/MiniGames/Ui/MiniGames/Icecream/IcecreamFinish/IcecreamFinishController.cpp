@@ -1,6 +1,6 @@
 #include "MiniGames/Ui/MiniGames/Icecream/IcecreamFinish/IcecreamFinishController.h"
 
-#include "MiniGames/Ui/MiniGames/Mixing/MixingSubscriptions.h"
+#include "engine/skeleton/SkeletonPlayback.h"
 #include "MiniGames/Ui/Windows/FinishWindow.h"
 #include "Tessel/Signals/SignalExtensions.h"
 #include "engine/reactive/FrameStreams.h"
@@ -32,7 +32,7 @@ void IcecreamFinishController::OnShow() {
     });
     _soundService->GameEffectPlay(GameSounds::Happy, false, 0.5f);
     engine::SkeletonGraphic* animal = View->SkeletonAnimal();
-    Mixing::PlayOnce(*animal, 0, [animal] { animal->PlayAnimation(1, true); });
+    engine::PlayOnce(*animal, 0, [animal] { animal->PlayAnimation(1, true); });
 }
 
 }  // namespace MiniGames::Ui::MiniGames::Icecream

@@ -5,7 +5,7 @@
 
 #include "MiniGames/Coctail/IngredientFruit/IngredientFruitCount.h"
 #include "MiniGames/General/Gestures/DropZone.h"
-#include "MiniGames/Ui/MiniGames/Mixing/MixingSubscriptions.h"
+#include "engine/skeleton/SkeletonPlayback.h"
 #include "MiniGames/Ui/Windows/GeneralSceneWindow.h"
 #include "MiniGames/Ui/Windows/ThirdIcecreamWindow.h"
 #include "Tessel/Signals/SignalExtensions.h"
@@ -42,8 +42,10 @@ General::Gestures::StrokeConfig Upward() {
     return c;
 }
 
-General::Gestures::CarryConfig BowlCarry(IcecreamSecondWindowView& view, engine::Vec2* home) {
+General::Gestures::CarryConfig BowlCarry(IcecreamSecondWindowView& view, engine::Vec2* home,
+                                         std::function<void()> pickedUp) {
     General::Gestures::CarryConfig c;
+    c.pickedUp = std::move(pickedUp);
     c.element = view.BowlSkeleton();
     c.home = home;
     c.scaleFactor = &view.scaleFactor;
@@ -88,12 +90,11 @@ void IcecreamSecondWindowController::Initialize() {
         engine::OnDragAsObservable(grater).Subscribe([this](const engine::PointerEventData& e) { Grating(e); });
     _disposable += engine::OnEndDragAsObservable(grater).Subscribe([this] { View->ChocolateParticle()->Stop(); });
 
-    _bowl = std::make_unique<General::Gestures::Carry>(BowlCarry(v, &_bowlHome));
-    General::Gestures::CarryHooks hooks;
-    hooks.pickedUp = [this] {
+    _bowl = std::make_unique<General::Gestures::Carry>(BowlCarry(v, &_bowlHome, [this] {
         _bowlHome = View->PointStartBowl()->WorldPosition();
         _bowlHeld = true;
-    };
+    }));
+    General::Gestures::CarryHooks hooks;
     hooks.released = [this] { _bowlHeld = false; };
     hooks.follows = [this] { return !View->isDragBowl && !View->isCheckedBowl; };
     hooks.goesHome = [this] { return !View->isAction && !View->isCheckedBowl; };
@@ -135,7 +136,7 @@ void IcecreamSecondWindowController::Pour() {
             w.countAnim += 1;
             w.countContainerAnim += 1;
             w.countTutorial += 1;
-            Mixing::PlayOnce(*bowl, w.countAnim, [this, bowl] {
+            engine::PlayOnce(*bowl, w.countAnim, [this, bowl] {
                 auto& x = *View;
                 MoveIngredient();
                 x.countAnim += 1;

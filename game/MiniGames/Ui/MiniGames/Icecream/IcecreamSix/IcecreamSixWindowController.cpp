@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "MiniGames/Ui/MiniGames/Mixing/MixingSubscriptions.h"
+#include "engine/skeleton/SkeletonPlayback.h"
 #include "MiniGames/Ui/Windows/GeneralSceneWindow.h"
 #include "MiniGames/Ui/Windows/SevenIcecreamWindow.h"
 #include "Tessel/Signals/SignalExtensions.h"
@@ -81,7 +81,7 @@ void IcecreamSixWindowController::TakeBall(int value, std::function<void()> load
             spoon->GetNode().SetActive(false);
             engine::SkeletonGraphic* container = View->ContainersSkeleton()[size_t(value)];
             _soundService->GameEffectPlay(GameSounds::Spoon, false, 1.0f);
-            Mixing::PlayOnce(*container, kScooping, [this, value, spoon, container, loaded] {
+            engine::PlayOnce(*container, kScooping, [this, value, spoon, container, loaded] {
                 _spoon->GetCarry().SetTouchable(true);
                 View->SpoonBall(value)->GetNode().SetActive(true);
                 spoon->GetNode().SetActive(true);

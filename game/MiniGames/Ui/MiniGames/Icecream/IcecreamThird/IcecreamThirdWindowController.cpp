@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "MiniGames/Ui/MiniGames/Mixing/MixingSubscriptions.h"
+#include "engine/skeleton/SkeletonPlayback.h"
 #include "MiniGames/Ui/Windows/FourthIcecreamWindow.h"
 #include "MiniGames/Ui/Windows/GeneralSceneWindow.h"
 #include "Tessel/Signals/SignalExtensions.h"
@@ -63,10 +63,10 @@ void IcecreamThirdWindowController::OnShow() {
 void IcecreamThirdWindowController::ResetAnimation() {
     engine::SkeletonGraphic& container = *View->ContainerSkeleton();
     container.SetTimeScale(1);
-    Mixing::PlayOnce(container, kStirring, [this] { Stirred(); });
+    engine::PlayOnce(container, kStirring, [this] { Stirred(); });
     if (_eventsRegistered) return;
     _eventsRegistered = true;
-    _disposable += Mixing::OnSkeletonEvent(container, [this](const std::string& name) { HandlerEventStart(name); });
+    _disposable += engine::OnSkeletonEvent(container, [this](const std::string& name) { HandlerEventStart(name); });
 }
 
 void IcecreamThirdWindowController::HandlerEventStart(const std::string& eventName) {
