@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "MiniGames/General/TrayPieces/TrayPiece.h"
+#include "MiniGames/General/Gestures/TrayItem.h"
 #include "MiniGames/Systems/ISelectCapSystem.h"
 #include "Tools/Analytic/IAnalyticService.h"
 #include "Tools/Sounds/ISoundService.h"
@@ -38,20 +38,18 @@ public:
     void OnDestroy() override { Dispose(); }
     void Dispose();
 
-    void SettingsScaleFactor();
     const std::string& NameFruit() const { return nameFruit; }
     bool IsSend() const { return isSend; }
-    General::TrayPieces::TrayPiece* Piece() const { return _piece.get(); }
+    General::Gestures::TrayItem* Tray() const { return _tray.get(); }
 
 private:
     std::vector<engine::Node*> glassSlot;
     std::string nameFruit;
-    float _scaleFactor = 1;
     bool isSend = false;
     std::shared_ptr<Systems::ISelectCapSystem> _selectCapSystem;
     std::shared_ptr<Tools::Analytic::IAnalyticService> _analyticService;
     std::shared_ptr<Tools::Sounds::ISoundService> _soundService;
-    std::unique_ptr<General::TrayPieces::TrayPiece> _piece;
+    std::unique_ptr<General::Gestures::TrayItem> _tray;
     engine::SubscriptionSet _disposable;
 };
 

@@ -72,7 +72,7 @@ IcecreamSecondWindowController::IcecreamSecondWindowController(
       _signalBus(std::move(signalBus)),
       _analyticService(std::move(analyticService)),
       _soundService(std::move(soundService)),
-      _swipe(::MiniGames::Coctail::FruitSwipe::Hooks{[this] {
+      _swipe(::MiniGames::General::FruitSwipe::Hooks{[this] {
                                                           _soundService->GameEffectPlay(
                                                               View->nameFruit == "cherry" ? GameSounds::DoughPour1
                                                                                           : GameSounds::PutDough,

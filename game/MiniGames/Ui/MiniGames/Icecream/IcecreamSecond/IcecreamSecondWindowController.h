@@ -9,7 +9,7 @@
 #include <memory>
 #include <string>
 
-#include "MiniGames/Coctail/IngredientFruit/FruitSwipe.h"
+#include "MiniGames/General/FruitSwipe/FruitSwipe.h"
 #include "MiniGames/General/Gestures/Carry.h"
 #include "MiniGames/General/Gestures/StrokeMeter.h"
 #include "MiniGames/Ui/MiniGames/Icecream/IcecreamSecond/IcecreamSecondWindowView.h"
@@ -52,7 +52,7 @@ public:
     void HandlerClickTutorialBtn();
     void HandlerClickTutorialCloseBtn();
 
-    const ::MiniGames::Coctail::FruitSwipe& Swipe() const { return _swipe; }
+    const ::MiniGames::General::FruitSwipe& Swipe() const { return _swipe; }
 
 private:
     void Pour();
@@ -69,7 +69,7 @@ private:
     std::unique_ptr<General::Gestures::Carry> _bowl;
     engine::Vec2 _bowlHome;
     bool _bowlHeld = false;
-    ::MiniGames::Coctail::FruitSwipe _swipe;
+    ::MiniGames::General::FruitSwipe _swipe;
     General::Gestures::StrokeMeter _strokes;
     bool _graterLeaving = false;
 };
