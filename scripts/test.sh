@@ -9,3 +9,5 @@ cmake --build build-asan
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp"
 ctest --test-dir build-asan --output-on-failure -j "$(nproc)" --timeout 600
+# The parsers under libFuzzer (clang, a build of its own): a short run of each.
+bash scripts/fuzz.sh

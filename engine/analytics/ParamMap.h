@@ -19,8 +19,8 @@ public:
     // Sets key to a new empty map and returns it (valid until this map changes again).
     ParamMap& SetMap(std::string key);
 
-    size_t Size() const { return entries_.size(); }
-    bool Empty() const { return entries_.empty(); }
+    size_t Size() const;
+    bool Empty() const;
     const std::vector<Entry>& Entries() const { return entries_; }
     // Null when the key is missing or holds the other kind.
     const std::string* FindString(std::string_view key) const;
@@ -41,5 +41,9 @@ struct ParamMap::Entry {
     std::variant<std::string, ParamMap> value;
     bool operator==(const Entry& other) const = default;
 };
+
+// Here, where Entry is complete: clang instantiates vector<Entry>::size at the definition.
+inline size_t ParamMap::Size() const { return entries_.size(); }
+inline bool ParamMap::Empty() const { return entries_.empty(); }
 
 }  // namespace engine::analytics
