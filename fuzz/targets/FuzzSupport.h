@@ -13,6 +13,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/resources/Resources.h"
 
 namespace fuzz {
 
@@ -33,6 +34,16 @@ inline const std::filesystem::path& Scratch() {
         std::filesystem::path base = std::filesystem::exists("/dev/shm") ? "/dev/shm" : std::filesystem::temp_directory_path();
         auto d = base / ("littledishes-fuzz-" + std::to_string(::getpid()));
         std::filesystem::create_directories(d);
+        return d;
+    }();
+    return dir;
+}
+
+// The scratch directory as the asset directory, for readers that take a shipped file by name.
+inline std::filesystem::path ScratchAssets() {
+    static const std::filesystem::path dir = [] {
+        auto d = Scratch() / "assets";
+        engine::Resources::SetAssetDir(d.string());
         return d;
     }();
     return dir;

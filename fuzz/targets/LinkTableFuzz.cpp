@@ -3,17 +3,10 @@
 #include "Core/SettingsProjectURL.h"
 #include "FuzzSupport.h"
 #include "engine/resources/AssetError.h"
-#include "engine/resources/Resources.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fuzz::Quiet();
-    const auto assets = fuzz::Scratch() / "assets";
-    static const bool pointed = [&] {
-        engine::Resources::SetAssetDir(assets.string());
-        return true;
-    }();
-    (void)pointed;
-    fuzz::WriteFile(assets / Core::SettingsProjectURL::kAsset, data, size);
+    fuzz::WriteFile(fuzz::ScratchAssets() / Core::SettingsProjectURL::kAsset, data, size);
     try {
         Core::SettingsProjectURL::LoadShipped();
     } catch (const engine::AssetError&) {
