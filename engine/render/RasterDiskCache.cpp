@@ -26,6 +26,8 @@ constexpr std::uint32_t kVersion = 2;
 // Far above any bucket, but bounds what a damaged header can make us allocate.
 constexpr std::uint32_t kMaxSide = 16384;
 constexpr std::uint32_t kMaxKeyLength = 4096;
+// LZ4 never unpacks a byte into more than this many.
+constexpr std::uint64_t kMaxPackRatio = 255;
 
 struct Header {
     char magic[4];
@@ -270,7 +272,9 @@ SDL_Surface* RasterDiskCache::Load(std::string_view key) {
                h.keyLength > kMaxKeyLength) {
         why = "bad header";
     } else if (h.packedLength == 0 || fileSize != sizeof h + h.keyLength + std::uint64_t(h.packedLength) ||
-               h.packedLength > std::uint64_t(LZ4_compressBound(int(h.width * h.height * 4)))) {
+               h.packedLength > std::uint64_t(LZ4_compressBound(int(h.width * h.height * 4))) ||
+               std::uint64_t(h.width) * h.height * 4 > std::uint64_t(h.packedLength) * kMaxPackRatio + kMaxPackRatio) {
+        // Also sides too large for the packed bytes: refused before a surface of that size is made.
         why = "wrong length";
     } else {
         stored.resize(h.keyLength);

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cstddef>
+#include <cstdlib>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -28,7 +29,8 @@ inline std::optional<nlohmann::json> Json(const std::uint8_t* data, std::size_t 
     return j;
 }
 
-// A directory for this process, made on first use (in memory where the system has it).
+// A directory for this process, made on first use (in memory where the system has it) and
+// removed when the run ends; a crashing run leaves it for a look.
 inline const std::filesystem::path& Scratch() {
     static const std::filesystem::path dir = [] {
         std::filesystem::path base = std::filesystem::exists("/dev/shm") ? "/dev/shm" : std::filesystem::temp_directory_path();
@@ -36,6 +38,14 @@ inline const std::filesystem::path& Scratch() {
         std::filesystem::create_directories(d);
         return d;
     }();
+    static const bool cleanup = [] {
+        std::atexit([] {
+            std::error_code ec;
+            std::filesystem::remove_all(dir, ec);
+        });
+        return true;
+    }();
+    (void)cleanup;
     return dir;
 }
 

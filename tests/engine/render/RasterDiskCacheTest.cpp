@@ -166,24 +166,33 @@ TEST_F(RasterDiskCacheTest, DamagedFileIsIgnoredAndReplaced) {
     struct Case {
         const char* what;
         void (*damage)(const fs::path& file);
+        const char* found;  // how the reader tells the damage
     };
     const Case cases[] = {
-        {"empty", [](const fs::path& f) { fs::resize_file(f, 0); }},
-        {"header cut", [](const fs::path& f) { fs::resize_file(f, 10); }},
-        {"last byte missing", [](const fs::path& f) { fs::resize_file(f, fs::file_size(f) - 1); }},
-        {"extra bytes", [](const fs::path& f) { std::ofstream(f, std::ios::app | std::ios::binary) << "xx"; }},
+        {"empty", [](const fs::path& f) { fs::resize_file(f, 0); }, "truncated header"},
+        {"header cut", [](const fs::path& f) { fs::resize_file(f, 10); }, "truncated header"},
+        {"last byte missing", [](const fs::path& f) { fs::resize_file(f, fs::file_size(f) - 1); }, "wrong length"},
+        {"extra bytes", [](const fs::path& f) { std::ofstream(f, std::ios::app | std::ios::binary) << "xx"; }, "wrong length"},
         {"bad magic",
          [](const fs::path& f) {
              std::fstream s(f, std::ios::in | std::ios::out | std::ios::binary);
              s.write("XXXX", 4);
-         }},
+         }, "not a raster of this version"},
         {"huge size in header",
          [](const fs::path& f) {
              std::fstream s(f, std::ios::in | std::ios::out | std::ios::binary);
              s.seekp(8);
              std::uint32_t big = 0xffffffffu;
              s.write(reinterpret_cast<const char*>(&big), 4);
-         }},
+         }, "bad header"},
+        {"sides far too large for the packed pixels",  // would make a surface of a gigabyte first
+         [](const fs::path& f) {
+             std::fstream s(f, std::ios::in | std::ios::out | std::ios::binary);
+             s.seekp(8);
+             std::uint32_t side = 16384;
+             s.write(reinterpret_cast<const char*>(&side), 4);
+             s.write(reinterpret_cast<const char*>(&side), 4);
+         }, "wrong length"},
         {"pixel flipped",
          [](const fs::path& f) {
              std::fstream s(f, std::ios::in | std::ios::out | std::ios::binary);
@@ -193,13 +202,13 @@ TEST_F(RasterDiskCacheTest, DamagedFileIsIgnoredAndReplaced) {
              c = char(c ^ 0x5a);
              s.seekp(-5, std::ios::end);
              s.write(&c, 1);
-         }},
+         }, "damaged pixels"},
         {"key changed",
          [](const fs::path& f) {
              std::fstream s(f, std::ios::in | std::ios::out | std::ios::binary);
              s.seekp(33);
              s.write("?", 1);
-         }},
+         }, "made for another sprite"},
     };
     RasterDiskCache::Disable();
     auto reference = PixelsOf("t/a", {200, 120});
@@ -218,6 +227,7 @@ TEST_F(RasterDiskCacheTest, DamagedFileIsIgnoredAndReplaced) {
         EXPECT_EQ(PixelsOf("t/a", {200, 120}), reference);
         EXPECT_EQ(SpriteCache::Rasterizations(), before + 1);
         EXPECT_EQ(log.Count(LogLevel::Warning), 1);
+        EXPECT_TRUE(log.Contains(LogLevel::Warning, c.found)) << (log.All().empty() ? "" : log.All()[0].text);
         RasterDiskCache::Flush();
 
         // Replaced by a sound file: the next run hits.
