@@ -88,7 +88,8 @@ TEST(Decorating, PiecesLetGoAwayFromTheCupcakesOrNeverCarriedLeaveNothing) {
     EXPECT_TRUE(w.Steps().empty());
 }
 
-// Another plate is a trigger too: the piece is kept and travels home with its own plate.
+// Another plate is a trigger too: the piece is kept, travels home with its own plate and is no
+// choice for a cupcake.
 TEST(Decorating, APieceLetGoOverAnotherPlateRidesHomeOnItsPlate) {
     DecoratingWorld w;
     w.CarryTo("FiveCake/decorations3", "FiveCake/decorations4");
@@ -96,6 +97,24 @@ TEST(Decorating, APieceLetGoOverAnotherPlateRidesHomeOnItsPlate) {
     EXPECT_EQ(w.LoosePieces(3), 1u);
     for (int n = 1; n <= 4; ++n) EXPECT_EQ(w.PiecesOn(n), 0u);
     EXPECT_TRUE(w.Plate(3).GetComponent<engine::Image>()->raycastTarget);
+    // Nothing was chosen for a cupcake yet.
+    EXPECT_TRUE(w.Steps().empty());
+}
+
+// Leaving one cupcake while already over its neighbour keeps the neighbour: the piece stays on
+// the cupcake it is let go over.
+TEST(Decorating, APieceCarriedAcrossOneCupcakeOntoTheNextStaysOnTheNext) {
+    DecoratingWorld w;
+    w.Down("FiveCake/decorations4");
+    w.MoveBy({0, 14});
+    w.MoveTo("FiveCake/cakesAnim1", 0.4f);
+    w.MoveTo("FiveCake/cakesAnim2", 0.6f);
+    w.Wait(0.1f);
+    w.Up();
+    w.Frame();
+    EXPECT_EQ(w.PiecesOn(3), 1u);
+    EXPECT_EQ(w.PiecesOn(2), 0u);
+    EXPECT_EQ(w.Steps(), std::vector<std::string>{"choose.decorations.strawberry"});
 }
 
 TEST(Decorating, NextWithoutDecorationsHandsFourPlainCupcakesToTheFinish) {

@@ -31,10 +31,13 @@ void FiveCakeWindowView::BindElements() {
     windowTutorial = &RequireNode("windowTutorial");
     engine::Node* dragSlot = &RequireNode("dragSlot");
     // The container injects the plates' services right after the view is built.
-    for (engine::Node* plate : RequireNodes("decorations")) {
+    std::vector<engine::Node*> plates = RequireNodes("decorations");
+    std::vector<std::string> plateNames;
+    for (engine::Node* plate : plates) plateNames.push_back(plate->Name());
+    for (engine::Node* plate : plates) {
         auto* source = plate->GetComponent<::MiniGames::Cake::DragIngredientCake>();
         if (!source) source = plate->AddComponent<::MiniGames::Cake::DragIngredientCake>();
-        source->Setup(dragSlot, cakeSlots);
+        source->Setup(dragSlot, cakeSlots, plateNames);
         decorations.push_back(source);
     }
 }
