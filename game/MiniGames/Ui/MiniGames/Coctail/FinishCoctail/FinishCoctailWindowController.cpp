@@ -1,14 +1,9 @@
 #include "MiniGames/Ui/MiniGames/Coctail/FinishCoctail/FinishCoctailWindowController.h"
 
+#include "MiniGames/General/Finish/FinishCheer.h"
 #include "MiniGames/Ui/MiniGames/Coctail/CocktailCupSkin.h"
-#include "MiniGames/Ui/Windows/FinishWindow.h"
-#include "Tessel/Signals/SignalExtensions.h"
-#include "engine/reactive/FrameStreams.h"
-#include "engine/skeleton/SkeletonGraphic.h"
 
 namespace MiniGames::Ui::MiniGames::Coctail {
-
-using Tools::Sounds::GameSounds;
 
 FinishCoctailWindowController::FinishCoctailWindowController(
     std::shared_ptr<FinishCoctailWindowView> view,
@@ -24,14 +19,9 @@ void FinishCoctailWindowController::OnShow() {
     if (_shown) return;
     _shown = true;
     CocktailCupSkin::Show(*View->SkeletonCap(), CocktailCupSkin::Decorated(*_selectMiniGamesCocktailService));
-    _disposable += engine::Reactive::Timer(kFinishDelaySeconds).Subscribe([this] {
-        _soundService->GameEffectPlay(GameSounds::Finish, false, 0.6f);
-        Tessel::SignalExtensions::OpenWindow<Windows::FinishWindow>(*_signalBus, Tessel::EWindowLayer::Local);
-    });
-    _soundService->GameEffectPlay(GameSounds::Happy, false, 0.5f);
-    engine::SkeletonGraphic* animal = View->SkeletonAnimal();
-    auto cheer = animal->PlayAnimation(0, false);
-    if (cheer) cheer->onComplete = [animal] { animal->PlayAnimation(1, true); };
+    _disposable += General::Finish::StartFinishCheer(
+        {.animal = View->SkeletonAnimal(), .finishVolume = 0.6f, .delaySeconds = kFinishDelaySeconds}, *_signalBus,
+        *_soundService);
 }
 
 }  // namespace MiniGames::Ui::MiniGames::Coctail
