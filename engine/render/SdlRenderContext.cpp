@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "engine/render/FontChoice.h"
 #include "engine/render/SoftwareRaster.h"
 #include "engine/render/SpriteCache.h"
 #include "engine/render/TextCache.h"
@@ -287,7 +288,7 @@ void SdlRenderContext::DrawText(std::string_view text, const Vec2 corners[4], co
     float scale = m.canvas.ScaleFactor();
     float wantedPx = style.size * scale;
     TextKey key;
-    key.font = style.font;
+    key.font = FontForText(style.font, text);
     key.pixelSize = TextRenderPixelSize(wantedPx);
     float k = wantedPx / float(key.pixelSize);  // rendered pixels → screen pixels
     key.color = style.color;

@@ -1,6 +1,7 @@
 // Every translation of a view caption fits the caption's box in the view's template: no word
 // is wider than the box (the renderer would break it inside the word) and the wrapped lines
-// do not run far beyond the box's height (into the elements around it).
+// do not run far beyond the box's height (into the elements around it). Each translation is
+// measured in the font the renderer picks for its script.
 #include <gtest/gtest.h>
 
 #include <SDL2/SDL_ttf.h>
@@ -13,6 +14,7 @@
 #include <nlohmann/json.hpp>
 
 #include "Localization/Models/LocalizationData.h"
+#include "engine/render/FontChoice.h"
 #include "engine/resources/Resources.h"
 
 using namespace Localization;
@@ -33,7 +35,7 @@ const Caption kCaptions[] = {
     {"GeneralScene", "returnMenu", "text_closeMiniGame"}, {"Finish", "complete", "text_complete"},
     {"Settings", "title", "text_settings"},      {"Settings", "setTermsOfTerms", "text_settingsTermsOfService"},
     {"Settings", "setPrivacyPolicy", "text_settingsPrivacyPolicy"}, {"ForParents", "forParents", "text_forParents"},
-    {"ForParents", "forParentsText", "text_forParentsHint"},
+    {"ForParents", "forParentsText", "text_forParentsHint"}, {"Menu", "title", "text_gameTitle"},
 };
 
 const nlohmann::json* FindNode(const nlohmann::json& node, const std::string& name) {
@@ -78,16 +80,17 @@ TEST(ShippedLocalization, EveryCaptionFitsItsBox) {
             continue;  // stretched with its parent: no fixed box to check against
         float boxWidth = node->at("size")[0].get<float>();
         float boxHeight = node->at("size")[1].get<float>();
-        std::string fontName = text->value("font", std::string("Andika-Bold"));
+        std::string styleFont = text->value("font", std::string("Andika-Bold"));
         int size = static_cast<int>(text->value("size", 48.0f));
-        TTF_Font* font = TTF_OpenFont(engine::Resources::Path("fonts/" + fontName + ".ttf").c_str(), size);
-        ASSERT_NE(font, nullptr) << fontName;
-        int lineSkip = TTF_FontLineSkip(font);
         const Key* key = nullptr;
         for (const auto& k : data.keys)
             if (k.name == c.key) key = &k;
         ASSERT_NE(key, nullptr) << c.key;
         for (const auto& v : key->values) {
+            std::string fontName = engine::FontForText(styleFont, v.text);
+            TTF_Font* font = TTF_OpenFont(engine::Resources::Path("fonts/" + fontName + ".ttf").c_str(), size);
+            ASSERT_NE(font, nullptr) << fontName;
+            int lineSkip = TTF_FontLineSkip(font);
             int lines = 1, lineWidth = 0;
             int space = Width(font, " ");
             for (const auto& w : Words(v.text)) {
@@ -107,8 +110,8 @@ TEST(ShippedLocalization, EveryCaptionFitsItsBox) {
             EXPECT_LE(lines, allowed)
                 << '"' << v.text << "\" (" << LanguageName(v.language) << ") needs " << lines << " lines in "
                 << c.templateName << "/" << c.node;
+            TTF_CloseFont(font);
         }
-        TTF_CloseFont(font);
     }
     TTF_Quit();
 }

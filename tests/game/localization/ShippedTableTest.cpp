@@ -25,6 +25,7 @@ const char* const kViewKeys[] = {
     "text_moreGames",      "text_closeMiniGame", "text_complete",
     "text_settingsPrivacyPolicy", "text_settingsTermsOfService", "text_forParents",
     "text_try.again",      "text_forParentsHint", "text_settings",
+    "text_gameTitle",
 };
 
 const ELanguage kRequired[] = {ELanguage::English, ELanguage::Russian,   ELanguage::German,  ELanguage::French,

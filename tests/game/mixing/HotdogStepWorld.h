@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "Installers/GameComponents.h"
 #include "MiniGames/General/Mixing/MixingRecipe.h"
 #include "MiniGames/Service/Impls/SelectMiniGamesService.h"
 #include "MiniGames/Ui/MiniGames/Burger/BurgerFirst/BurgerFirstWindowController.h"
@@ -84,6 +85,7 @@ public:
                 selectedAtOpen.push_back(select->IsHotDog().Value() || select->IsBurger().Value() ||
                                          select->IsCake().Value());
             });
+        Installers::RegisterGameComponents();  // the game's own template components
         view = Tessel::InstantiateView<HotdogFirstWindowView>(
             container, Tessel::ViewTemplate::Named(Step::kTemplate), &canvas.Root());
         // A step whose controller takes other services says how to build it.

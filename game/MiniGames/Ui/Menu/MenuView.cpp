@@ -7,6 +7,7 @@ void MenuView::BindElements() {
     btnPlay = Require<engine::Button>("btnPlayAnimation");
     btnParents = Require<engine::Button>("btnParents");
     moreGames = Find<engine::Text>("moreGames");
+    title = Find<engine::Text>("title");
 }
 
 void MenuView::PlayButtonAnimation(int index, bool loop) { btnPlayAnimation->PlayAnimation(index, loop); }

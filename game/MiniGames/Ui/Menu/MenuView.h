@@ -1,6 +1,6 @@
 #pragma once
-// The main menu: the animated play button (a skeleton that is also a button; animation 0 the
-// idle loop, 1 the press) and the parents button.
+// The main menu: the game's title, the animated play button (a skeleton that is also a button;
+// animation 0 the idle loop, 1 the press) and the parents button.
 #include "Glossbind/ILocalizable.h"
 #include "Tessel/Abstracts/UiView.h"
 #include "engine/skeleton/SkeletonGraphic.h"
@@ -20,12 +20,13 @@ public:
     engine::Button* btnPlay = nullptr;  // the button on btnPlayAnimation's node
     engine::Button* btnParents = nullptr;
     engine::Text* moreGames = nullptr;  // filled by the localization binding; may be absent
+    engine::Text* title = nullptr;      // likewise
 
     // btnAnimations is the skeleton's ordered animation list.
     void PlayButtonAnimation(int index, bool loop);
 
     std::vector<Glossbind::LocalizableField> LocalizableFields() const override {
-        return {{"moreGames", moreGames, {"text_moreGames"}}};
+        return {{"moreGames", moreGames, {"text_moreGames"}}, {"title", title, {"text_gameTitle"}}};
     }
 
 protected:
