@@ -107,6 +107,44 @@ TEST(BunOvenShots, BurgerAndHotdogBunAndOven) {
     }
 }
 
+void CutAndFinish(const BunGame& g, Shape s) {
+    World w(g.scene);
+    w.canvas.SetScreenSize(s.w, s.h);
+    Photographer p(w, ShotDir(), s);
+    std::string prefix = std::string(g.scene) + "_";
+    std::string cut = g.cutWindow;
+    w.Open(cut);
+    w.Wait(0.3f);
+    p.Shot(prefix + "15_cut_start");
+    w.Tap(cut + "/btnTutorial");
+    w.Wait(1.0f);
+    p.Shot(prefix + "16_cut_hint");
+    w.Tap(cut + "/btnCloseTutorial");
+    w.Down(w.ScreenOf(cut + "/sliceImg") - engine::Vec2{200, 0});
+    for (int i = 0; i < 8; ++i) w.MoveBy({25, 0});
+    w.Wait(0.2f);
+    p.Shot(prefix + "17_cut_lifting");
+    w.Up();
+    w.Wait(0.35f);
+    p.Shot(prefix + "18_cut_open");
+    // The opened bun stands in for the finished dish, put under the point as the step before does.
+    engine::Node& dish = w.Find(cut + "/bun");
+    w.Open(g.finishWindow);
+    dish.localScale = {0.5f, 0.5f, 0.5f};
+    dish.SetParent(&w.Find(std::string(g.finishWindow) + "/point"));
+    dish.SetLocalPosition({0, 0});
+    w.Wait(1.0f);
+    p.Shot(prefix + "19_finish");
+    w.Wait(3.5f);
+    p.Shot(prefix + "20_finish_window");
+}
+
+TEST(BunOvenShots, BurgerAndHotdogCutAndFinish) {
+    if (!ShotDir()) GTEST_SKIP() << "set LD_BUNOVEN_SHOT_DIR to write the pictures";
+    for (Shape s : kShapes)
+        for (const BunGame& g : kBunGames) CutAndFinish(g, s);
+}
+
 TEST(BunOvenShots, CakeOven) {
     if (!ShotDir()) GTEST_SKIP() << "set LD_BUNOVEN_SHOT_DIR to write the pictures";
     const OvenGame& o = kOvenGames[0];

@@ -22,9 +22,13 @@ struct BunGame {
     const char* ovenWindow;
     const char* cutWindow;
     const char* nextAfterCut;
+    const char* cutEvent;
+    const char* finishWindow;
 };
-inline const BunGame kBurger{"Burger", "start.game.burger", "SecondBurger", "BurgerThird", "FourthBurger", "BurgerFive"};
-inline const BunGame kHotdog{"HotDog", "start.game.hotdog", "HotdogSecond", "HotdogThird", "HotdogFourth", "HotdogFive"};
+inline const BunGame kBurger{"Burger", "start.game.burger", "SecondBurger", "BurgerThird", "FourthBurger", "BurgerFive",
+                             "cut.burger", "BurgerFinish"};
+inline const BunGame kHotdog{"HotDog", "start.game.hotdog", "HotdogSecond", "HotdogThird", "HotdogFourth", "HotdogFive",
+                             "cut.hotdog", "HotdogFinish"};
 inline const std::vector<BunGame> kBunGames{kBurger, kHotdog};
 
 struct OvenGame {

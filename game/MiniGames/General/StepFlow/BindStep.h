@@ -2,7 +2,8 @@
 // Binds one cooking step into a scene container: its window as a single instance, and its
 // controller with the view built from the template of the window's name under `canvas`. For
 // the steps whose controller takes the view, the signal bus, IAnalyticService and
-// ISoundService, in that order.
+// ISoundService, in that order (BindStep), or the view, the signal bus and ISoundService
+// (BindQuietStep: a step that reports nothing, such as a dish's finish).
 #include <memory>
 #include <string>
 
@@ -22,6 +23,16 @@ void BindStep(engine::di::Container& container, engine::Node* canvas) {
         container, Tessel::ViewTemplate::Named(TWindow().Name()), canvas, [](engine::di::Container& c) {
             return std::make_shared<TController>(c.Resolve<TView>(), c.Resolve<engine::di::SignalBus>(),
                                                  c.Resolve<Tools::Analytic::IAnalyticService>(),
+                                                 c.Resolve<Tools::Sounds::ISoundService>());
+        });
+}
+
+template <class TWindow, class TController, class TView>
+void BindQuietStep(engine::di::Container& container, engine::Node* canvas) {
+    container.BindInterfacesAndSelfTo<TWindow>().AsSingle();
+    Tessel::UiBindExtensions::BindUiView<TController, TView>(
+        container, Tessel::ViewTemplate::Named(TWindow().Name()), canvas, [](engine::di::Container& c) {
+            return std::make_shared<TController>(c.Resolve<TView>(), c.Resolve<engine::di::SignalBus>(),
                                                  c.Resolve<Tools::Sounds::ISoundService>());
         });
 }

@@ -1,5 +1,6 @@
 #include "MiniGames/Ui/MiniGames/Burger/BurgerFryingStepsBinding.h"
 
+#include "MiniGames/Ui/MiniGames/Burger/BurgerFinish/FinishBurgerController.h"
 #include "MiniGames/Ui/Windows/BurgerFiveWindow.h"
 #include "MiniGames/Ui/Windows/BurgerSixWindow.h"
 #include "Tessel/UiBindExtensions.h"
@@ -26,7 +27,7 @@ void BindBurgerFryingSteps(Container& container, engine::Node* canvas) {
         container, ViewTemplate::Named("BurgerSix"), canvas, [](Container& c) {
             return std::make_shared<SixBurgerController>(
                 c.Resolve<SixBurgerView>(), c.Resolve<SignalBus>(), c.Resolve<Systems::IBurgerIngredientSystem>(),
-                SixBurgerController::FinishPoint{}, c.Resolve<IAnalyticService>(), c.Resolve<ISoundService>());
+                [&c] { return c.Resolve<FinishBurgerView>()->Point(); }, c.Resolve<IAnalyticService>(), c.Resolve<ISoundService>());
         });
 }
 

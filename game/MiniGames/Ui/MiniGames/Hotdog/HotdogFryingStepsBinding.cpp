@@ -1,5 +1,6 @@
 #include "MiniGames/Ui/MiniGames/Hotdog/HotdogFryingStepsBinding.h"
 
+#include "MiniGames/Ui/MiniGames/Hotdog/HotdogFinish/FinishHotdogController.h"
 #include "MiniGames/Ui/Windows/HotdogFiveWindow.h"
 #include "MiniGames/Ui/Windows/HotdogSixWindow.h"
 #include "Tessel/UiBindExtensions.h"
@@ -24,7 +25,7 @@ void BindHotdogFryingSteps(Container& container, engine::Node* canvas) {
     UiBindExtensions::BindUiView<HotdogSixWindowController, HotdogSixWindowView>(
         container, ViewTemplate::Named("HotdogSix"), canvas, [](Container& c) {
             return std::make_shared<HotdogSixWindowController>(c.Resolve<HotdogSixWindowView>(), c.Resolve<SignalBus>(),
-                                                               HotdogSixWindowController::FinishPoint{},
+                                                               [&c] { return c.Resolve<FinishHotdogView>()->Point(); },
                                                                c.Resolve<IAnalyticService>(), c.Resolve<ISoundService>());
         });
 }
