@@ -402,7 +402,8 @@ TEST(HotdogFirstStir, AFingerOutsideTheCircleHoldsTheSpoonOnTheRim) {
 TEST(HotdogFirstStir, AfterResetPosTheSpoonGlidesHomeAndTheStepEnds) {
     StirWorld w;
     w.Down("spoonSkeleton");
-    while (!w.view->state.isDragSpoon && w.Element("spoonSkeleton").IsActiveSelf()) w.Stir(1);
+    // Bounded, so that a bowl that never reaches "resetPos" fails instead of stirring forever.
+    for (int i = 0; i < 2000 && !w.view->state.isDragSpoon && w.Element("spoonSkeleton").IsActiveSelf(); ++i) w.Stir(1);
     ASSERT_TRUE(w.view->state.isDragSpoon);
     w.Stir(10);
     w.Up();

@@ -330,7 +330,8 @@ TEST(PizzaFirstYeast, StirringStartsOnlyAfterTheFinishedShakerStoodUp) {
     PizzaYeastWorld w;
     w.Carry("shiver", "SaltColider");
     w.Wait(0.3f);
-    while (!Sent(w, "use.yeast")) w.Strokes(40, 1);
+    for (int i = 0; i < 200 && !Sent(w, "use.yeast"); ++i) w.Strokes(40, 1);
+    ASSERT_TRUE(Sent(w, "use.yeast"));
     EXPECT_TRUE(w.view->isShiverEnd);
     EXPECT_EQ(w.view->state.countTutorial, 6);
     EXPECT_NE(w.BowlAnimation(), w.Entry(w.Bowl(), 4)) << "the tilt back comes first";
