@@ -1,5 +1,6 @@
 // The reference for the start-up benchmark: the least an SDL2 program does to show a frame
-// (offscreen video, dummy audio, a window, a software renderer, one clear and present), then
+// (offscreen video, dummy audio, a window, a software renderer drawing straight into the
+// window's pixels as the game's headless runs do, one clear and present), then
 // the same line the game prints, and it waits for "quit" on standard input as the game does.
 #include <SDL.h>
 
@@ -10,6 +11,9 @@
 int main(int, char**) {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
+    // Without this the offscreen driver makes its framebuffer through a GL context (Mesa's
+    // loading alone is some 80 ms here).
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_AUDIO | SDL_INIT_EVENTS) != 0) return 1;
     SDL_Window* window = SDL_CreateWindow("reference", 0, 0, 1920, 1080, 0);
     SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE) : nullptr;
