@@ -6,30 +6,10 @@
 #include <gtest/gtest.h>
 
 #include "CakeWorld.h"
-#include "engine/render/OffscreenTarget.h"
-#include "engine/render/SdlRenderContext.h"
+#include "support/Photographer.h"
 
 namespace caketest {
 namespace {
-
-class Photographer {
-public:
-    Photographer(CakeWorld& w, std::string dir, int width, int height)
-        : w_(w), dir_(std::move(dir)), target_(width, height) {}
-    void Shot(const std::string& name) {
-        engine::SdlRenderContext context(target_.Renderer(), w_.canvas);
-        context.BeginFrame(engine::Color{0, 0, 0, 1});
-        engine::DrawTree(w_.canvas.Root(), context);
-        context.EndFrame();
-        std::string error;
-        EXPECT_TRUE(context.SaveScreenshot(dir_ + "/" + name + ".png", error)) << error;
-    }
-
-private:
-    CakeWorld& w_;
-    std::string dir_;
-    engine::OffscreenTarget target_;
-};
 
 TEST(CakeShots, EveryStep) {
     const char* dir = std::getenv("LD_CAKE_SHOT_DIR");
@@ -38,7 +18,7 @@ TEST(CakeShots, EveryStep) {
     if (const char* size = std::getenv("LD_CAKE_SHOT_SIZE")) std::sscanf(size, "%dx%d", &width, &height);
     CakeWorld w;
     w.canvas.SetScreenSize(width, height);
-    Photographer p(w, dir, width, height);
+    testsupport::Photographer p(w.canvas, dir, width, height);
     w.Open("SecondCake");
     w.Wait(0.5f);
     p.Shot("01_forms_start");

@@ -5,35 +5,16 @@
 #include <gtest/gtest.h>
 
 #include "IcecreamWorld.h"
-#include "engine/render/OffscreenTarget.h"
-#include "engine/render/SdlRenderContext.h"
+#include "support/Photographer.h"
 
 namespace icecreamtest {
 namespace {
-
-class Photographer {
-public:
-    Photographer(IcecreamWorld& w, std::string dir) : w_(w), dir_(std::move(dir)), target_(1920, 1080) {}
-    void Shot(const std::string& name) {
-        engine::SdlRenderContext context(target_.Renderer(), w_.canvas);
-        context.BeginFrame(engine::Color{0, 0, 0, 1});
-        engine::DrawTree(w_.canvas.Root(), context);
-        context.EndFrame();
-        std::string error;
-        EXPECT_TRUE(context.SaveScreenshot(dir_ + "/" + name + ".png", error)) << error;
-    }
-
-private:
-    IcecreamWorld& w_;
-    std::string dir_;
-    engine::OffscreenTarget target_;
-};
 
 TEST(IcecreamShots, EveryStepAfterMixing) {
     const char* dir = std::getenv("LD_ICECREAM_SHOT_DIR");
     if (!dir) GTEST_SKIP() << "set LD_ICECREAM_SHOT_DIR to write the pictures";
     IcecreamWorld w;
-    Photographer p(w, dir);
+    testsupport::Photographer p(w.canvas, dir);
     w.Open("IcecreamSecond");
     w.Wait(0.5f);
     p.Shot("10_fruit_start");

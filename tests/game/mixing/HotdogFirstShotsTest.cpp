@@ -5,35 +5,16 @@
 #include <gtest/gtest.h>
 
 #include "HotdogStepWorld.h"
-#include "engine/render/OffscreenTarget.h"
-#include "engine/render/SdlRenderContext.h"
+#include "support/Photographer.h"
 
 namespace mixingtest {
 namespace {
-
-class Photographer {
-public:
-    Photographer(HotdogStepWorld& w, std::string dir) : w_(w), dir_(std::move(dir)), target_(1920, 1080) {}
-    void Shot(const std::string& name) {
-        engine::SdlRenderContext context(target_.Renderer(), w_.canvas);
-        context.BeginFrame(engine::Color{0, 0, 0, 1});
-        engine::DrawTree(w_.canvas.Root(), context);
-        context.EndFrame();
-        std::string error;
-        EXPECT_TRUE(context.SaveScreenshot(dir_ + "/" + name + ".png", error)) << error;
-    }
-
-private:
-    HotdogStepWorld& w_;
-    std::string dir_;
-    engine::OffscreenTarget target_;
-};
 
 TEST(HotdogFirstShots, EveryStage) {
     const char* dir = std::getenv("LD_MIXING_SHOT_DIR");
     if (!dir) GTEST_SKIP() << "set LD_MIXING_SHOT_DIR to write the pictures";
     HotdogStepWorld w;
-    Photographer p(w, dir);
+    testsupport::Photographer p(w.canvas, dir);
     w.Wait(0.5f);
     p.Shot("00_start");
     w.Carry("sugar", "SaltColider");
@@ -108,7 +89,7 @@ TEST(HotdogFirstShots, HintPanels) {
     const char* dir = std::getenv("LD_MIXING_SHOT_DIR");
     if (!dir) GTEST_SKIP() << "set LD_MIXING_SHOT_DIR to write the pictures";
     HotdogStepWorld w;
-    Photographer p(w, dir);
+    testsupport::Photographer p(w.canvas, dir);
     for (int stage = 0; stage < 8; ++stage) {
         w.view->state.countTutorial = stage;
         w.Down("btnTutorial");
