@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "Tools/Analytic/AnalyticConstants.h"
+#include "engine/animation/Animator.h"
 #include "engine/reactive/UiStreams.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
@@ -25,9 +26,15 @@ void HintPanel::Subscribe(engine::SubscriptionSet& into) {
 
 void HintPanel::Open() {
     _soundService->BtnEffectPlay(GameSounds::BtnClick, false, 1.0f);
-    _analyticService->SendEventSafe(Tools::Analytic::AnalyticConstants::ActionOneOption(_config.game, "hint.click"));
+    if (_config.report)
+        _analyticService->SendEventSafe(Tools::Analytic::AnalyticConstants::ActionOneOption(_config.game, "hint.click"));
     if (_config.lockWhileOpen) _config.open->SetEnabled(false);
+    if (_config.bringToFront) _config.panel->SetAsLastSibling();
     _config.panel->SetActive(true);
+    if (_config.animator && _config.trigger) {
+        const std::string trigger = _config.trigger();
+        if (!trigger.empty()) _config.animator->SetTrigger(trigger);
+    }
 }
 
 void HintPanel::Close() {

@@ -1,7 +1,9 @@
 #pragma once
 // The hint button of a step: a press plays the click, sends "hint.click" for the step's game
 // and shows the hint panel; the close button hides it again. Steps that lock the hint button
-// while the panel is open (so it cannot be pressed twice) say so in the config.
+// while the panel is open (so it cannot be pressed twice) say so in the config. A step whose
+// panel plays a keyframed hint names the trigger for what the child is at now.
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -10,6 +12,7 @@
 #include "engine/reactive/Subscription.h"
 
 namespace engine {
+class Animator;
 class Button;
 class Node;
 }  // namespace engine
@@ -22,6 +25,10 @@ struct HintPanelConfig {
     engine::Node* panel = nullptr;
     std::string game;  // "start.game.burger"
     bool lockWhileOpen = true;
+    bool report = true;         // false: the step sends no "hint.click"
+    bool bringToFront = false;  // the panel moves above its siblings when shown
+    engine::Animator* animator = nullptr;
+    std::function<std::string()> trigger;  // empty text: no trigger this time
 };
 
 // The config of a view with the usual hint fields (BtnTutorial, CloseTutorial, WindowTutorial).

@@ -1,5 +1,6 @@
 #include "MiniGames/Ui/MiniGames/Burger/BurgerFryingStepsBinding.h"
 
+#include "MiniGames/General/StepFlow/BindStep.h"
 #include "MiniGames/Ui/MiniGames/Burger/BurgerFinish/FinishBurgerController.h"
 #include "MiniGames/Ui/Windows/BurgerFiveWindow.h"
 #include "MiniGames/Ui/Windows/BurgerSixWindow.h"
@@ -15,14 +16,10 @@ using Tools::Analytic::IAnalyticService;
 using Tools::Sounds::ISoundService;
 
 void BindBurgerFryingSteps(Container& container, engine::Node* canvas) {
-    container.BindInterfacesAndSelfTo<Windows::BurgerFiveWindow>().AsSingle();
+    General::BindStepWith<Windows::BurgerFiveWindow, FiveBurgerController, FiveBurgerView, SignalBus,
+                          Systems::IBurgerIngredientSystem, IAnalyticService, ISoundService>(container, canvas,
+                                                                                              "BurgerFive");
     container.BindInterfacesAndSelfTo<Windows::BurgerSixWindow>().AsSingle();
-    UiBindExtensions::BindUiView<FiveBurgerController, FiveBurgerView>(
-        container, ViewTemplate::Named("BurgerFive"), canvas, [](Container& c) {
-            return std::make_shared<FiveBurgerController>(c.Resolve<FiveBurgerView>(), c.Resolve<SignalBus>(),
-                                                          c.Resolve<Systems::IBurgerIngredientSystem>(),
-                                                          c.Resolve<IAnalyticService>(), c.Resolve<ISoundService>());
-        });
     UiBindExtensions::BindUiView<SixBurgerController, SixBurgerView>(
         container, ViewTemplate::Named("BurgerSix"), canvas, [](Container& c) {
             return std::make_shared<SixBurgerController>(

@@ -1,5 +1,6 @@
 #include "MiniGames/Ui/MiniGames/Hotdog/HotdogFryingStepsBinding.h"
 
+#include "MiniGames/General/StepFlow/BindStep.h"
 #include "MiniGames/Ui/MiniGames/Hotdog/HotdogFinish/FinishHotdogController.h"
 #include "MiniGames/Ui/Windows/HotdogFiveWindow.h"
 #include "MiniGames/Ui/Windows/HotdogSixWindow.h"
@@ -15,13 +16,8 @@ using Tools::Analytic::IAnalyticService;
 using Tools::Sounds::ISoundService;
 
 void BindHotdogFryingSteps(Container& container, engine::Node* canvas) {
-    container.BindInterfacesAndSelfTo<Windows::HotdogFiveWindow>().AsSingle();
+    General::BindStep<Windows::HotdogFiveWindow, HotdogFiveWindowController, HotdogFiveWindowView>(container, canvas);
     container.BindInterfacesAndSelfTo<Windows::HotdogSixWindow>().AsSingle();
-    UiBindExtensions::BindUiView<HotdogFiveWindowController, HotdogFiveWindowView>(
-        container, ViewTemplate::Named("HotdogFive"), canvas, [](Container& c) {
-            return std::make_shared<HotdogFiveWindowController>(c.Resolve<HotdogFiveWindowView>(), c.Resolve<SignalBus>(),
-                                                                c.Resolve<IAnalyticService>(), c.Resolve<ISoundService>());
-        });
     UiBindExtensions::BindUiView<HotdogSixWindowController, HotdogSixWindowView>(
         container, ViewTemplate::Named("HotdogSix"), canvas, [](Container& c) {
             return std::make_shared<HotdogSixWindowController>(c.Resolve<HotdogSixWindowView>(), c.Resolve<SignalBus>(),

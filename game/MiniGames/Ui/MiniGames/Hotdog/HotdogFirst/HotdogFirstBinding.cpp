@@ -1,19 +1,14 @@
 #include "MiniGames/Ui/MiniGames/Hotdog/HotdogFirst/HotdogFirstBinding.h"
 
+#include "MiniGames/General/StepFlow/BindStep.h"
 #include "MiniGames/Ui/Windows/HotdogFirstWindow.h"
-#include "Tessel/UiBindExtensions.h"
 
 namespace MiniGames::Ui::MiniGames::Hotdog {
 
 void BindHotdogFirst(engine::di::Container& container, engine::Node* canvas) {
-    container.BindInterfacesAndSelfTo<Windows::HotdogFirstWindow>().AsSingle();
-    Tessel::UiBindExtensions::BindUiView<HotdogFirstWindowController, HotdogFirstWindowView>(
-        container, Tessel::ViewTemplate::Named(kHotdogFirstTemplate), canvas, [](engine::di::Container& c) {
-            return std::make_shared<HotdogFirstWindowController>(
-                c.Resolve<HotdogFirstWindowView>(), c.Resolve<engine::di::SignalBus>(),
-                c.Resolve<Service::ISelectMiniGamesService>(), c.Resolve<Tools::Analytic::IAnalyticService>(),
-                c.Resolve<Tools::Sounds::ISoundService>());
-        });
+    General::BindStepWith<Windows::HotdogFirstWindow, HotdogFirstWindowController, HotdogFirstWindowView, engine::di::SignalBus, Service::ISelectMiniGamesService,
+                          Tools::Analytic::IAnalyticService, Tools::Sounds::ISoundService>(container, canvas,
+                                                                                           kHotdogFirstTemplate);
 }
 
 }  // namespace MiniGames::Ui::MiniGames::Hotdog
