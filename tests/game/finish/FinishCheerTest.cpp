@@ -36,7 +36,8 @@ TEST_P(FinishCheer, CheersThenOpensTheFinishWindowFourSecondsLater) {
 
 INSTANTIATE_TEST_SUITE_P(Dishes, FinishCheer,
                          ::testing::Values(DishFinish{"Pizza", "FinishPizza", 0.6f}, DishFinish{"Cake", "CakeFinish", 0.7f},
-                                           DishFinish{"Cocktail", "FinishCoctail", 0.6f}),
+                                           DishFinish{"Cocktail", "FinishCoctail", 0.6f},
+                                           DishFinish{"Icecream", "IcecreamFinish", 0.6f}),
                          [](const ::testing::TestParamInfo<DishFinish>& info) { return std::string(info.param.scene); });
 
 }  // namespace

@@ -1,33 +1,16 @@
 #pragma once
-// The ice cream's own finish: the decorated ice cream, shrunk onto a pedestal, and an animal
-// that cheers. Elements are found by node name in the "IcecreamFinish" template.
-#include <string>
-#include <vector>
-
-#include "Tessel/Abstracts/UiView.h"
-
-namespace engine {
-class Node;
-class SkeletonGraphic;
-}  // namespace engine
+// The ice cream's own finish: the decorated ice cream, which the decoration step moves under
+// `point`, shrunk onto a pedestal beside an animal that cheers. Elements are found by node name
+// in the "IcecreamFinish" template.
+#include "MiniGames/General/Finish/DishFinish.h"
 
 namespace MiniGames::Ui::MiniGames::Icecream {
 
-class IcecreamFinishView : public Tessel::UiView {
-public:
-    // Receives the decorated form from the decoration step.
-    engine::Node* Point() const { return point; }
-    engine::SkeletonGraphic* SkeletonAnimal() const { return skeletonAnimal; }
-    // Entry 0 the cheer (once), entry 1 the idle loop.
-    const std::vector<std::string>& AnimationsAnimal() const { return animationsAnimal; }
-
-protected:
-    void BindElements() override;
-
-private:
-    engine::Node* point = nullptr;
-    engine::SkeletonGraphic* skeletonAnimal = nullptr;
-    std::vector<std::string> animationsAnimal;
+struct IcecreamFinish {
+    static constexpr float kFinishVolume = 0.6f;
+    // The form arrives where it was decorated and snaps onto the pedestal at this scale.
+    static constexpr float kDishScale = 0.7f;
 };
+using IcecreamFinishView = General::Finish::DishFinishView<IcecreamFinish>;
 
 }  // namespace MiniGames::Ui::MiniGames::Icecream

@@ -1,19 +1,14 @@
 #include "MiniGames/Ui/MiniGames/Icecream/IcecreamFirst/IcecreamFirstBinding.h"
 
+#include "MiniGames/General/StepFlow/BindStep.h"
 #include "MiniGames/Ui/Windows/FirstIcecreamWindow.h"
-#include "Tessel/UiBindExtensions.h"
 
 namespace MiniGames::Ui::MiniGames::Icecream {
 
 void BindIcecreamFirst(engine::di::Container& container, engine::Node* canvas) {
-    container.BindInterfacesAndSelfTo<Windows::FirstIcecreamWindow>().AsSingle();
-    Tessel::UiBindExtensions::BindUiView<IcecreamFirstWindowController, IcecreamFirstWindowView>(
-        container, Tessel::ViewTemplate::Named(kIcecreamFirstTemplate), canvas, [](engine::di::Container& c) {
-            return std::make_shared<IcecreamFirstWindowController>(
-                c.Resolve<IcecreamFirstWindowView>(), c.Resolve<engine::di::SignalBus>(),
-                c.Resolve<Service::ISelectMiniGamesService>(), c.Resolve<Tools::Analytic::IAnalyticService>(),
-                c.Resolve<Tools::Sounds::ISoundService>());
-        });
+    General::BindStepWith<Windows::FirstIcecreamWindow, IcecreamFirstWindowController, IcecreamFirstWindowView,
+                          engine::di::SignalBus, Service::ISelectMiniGamesService, Tools::Analytic::IAnalyticService,
+                          Tools::Sounds::ISoundService>(container, canvas, kIcecreamFirstTemplate);
 }
 
 }  // namespace MiniGames::Ui::MiniGames::Icecream

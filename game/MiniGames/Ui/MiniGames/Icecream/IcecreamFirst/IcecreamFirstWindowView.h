@@ -6,16 +6,8 @@
 #include <vector>
 
 #include "MiniGames/General/Mixing/MixingState.h"
+#include "MiniGames/General/ViewElements.h"
 #include "Tessel/Abstracts/UiView.h"
-
-namespace engine {
-class Animator;
-class Button;
-class Image;
-class Node;
-class ParticleEmitter;
-class SkeletonGraphic;
-}  // namespace engine
 
 namespace MiniGames::Ui::MiniGames::Icecream {
 

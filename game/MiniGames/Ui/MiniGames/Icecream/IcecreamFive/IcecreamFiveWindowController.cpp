@@ -3,10 +3,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "MiniGames/Ui/Windows/GeneralSceneWindow.h"
-#include "MiniGames/Ui/Windows/SixIcecreamWindow.h"
-#include "Tessel/Signals/SignalExtensions.h"
-#include "Tools/Analytic/AnalyticConstants.h"
+#include "MiniGames/Ui/Windows/EWindow.h"
 #include "engine/motion/Sequence.h"
 #include "engine/motion/Tweens.h"
 #include "engine/reactive/UiStreams.h"
@@ -15,7 +12,6 @@
 namespace MiniGames::Ui::MiniGames::Icecream {
 
 using engine::Ease;
-using Tools::Analytic::AnalyticConstants;
 using Tools::Sounds::GameSounds;
 
 namespace {
@@ -35,10 +31,8 @@ IcecreamFiveWindowController::IcecreamFiveWindowController(
     std::shared_ptr<Tools::Analytic::IAnalyticService> analyticService,
     std::shared_ptr<Tools::Sounds::ISoundService> soundService)
     : UiController(std::move(view)),
-      _signalBus(std::move(signalBus)),
-      _selectCapSystem(std::move(selectCapSystem)),
-      _analyticService(std::move(analyticService)),
-      _soundService(std::move(soundService)) {}
+      _step{kNameGame, std::move(signalBus), std::move(analyticService), std::move(soundService)},
+      _selectCapSystem(std::move(selectCapSystem)) {}
 
 void IcecreamFiveWindowController::Initialize() {
     const auto& buttons = View->BtnCaps();
@@ -47,19 +41,18 @@ void IcecreamFiveWindowController::Initialize() {
             // One form per scene: a second button pressed while the pictures leave is ignored.
             if (View->isSelected) return;
             HandlerSelectCapsClick(i);
-            _analyticService->SendEventSafe(AnalyticConstants::ActionTwoOption(kNameGame, "choose.form", FormName(i)));
+            _step.Send("choose.form", FormName(i));
         });
     }
-    _disposable += engine::OnClickAsObservable(*View->BtnTutorial()).Subscribe([this] { HandlerClickTutorialBtn(); });
-    _disposable +=
-        engine::OnClickAsObservable(*View->BtnTutorialClose()).Subscribe([this] { HandlerClickTutorialCloseBtn(); });
+    _hint.emplace(_step.Hint(General::StepHintOf(*View)));
+    _hint->Subscribe(_disposable);
 }
 
 void IcecreamFiveWindowController::Dispose() { _disposable.Clear(); }
 
 void IcecreamFiveWindowController::HandlerSelectCapsClick(int value) {
     View->isSelected = true;
-    _soundService->BtnEffectPlay(GameSounds::BtnClick, false, 1.0f);
+    _step.Click();
     for (engine::Button* b : View->BtnCaps()) b->interactable = false;
     _selectCapSystem->SelectCap(value);
     engine::Sequence left;
@@ -71,23 +64,14 @@ void IcecreamFiveWindowController::HandlerSelectCapsClick(int value) {
     for (auto it = rights.rbegin(); it != rights.rend(); ++it)
         right.Append(engine::Tweens::MoveAnchoredX(*it, kLeaveX, kSlideSeconds).SetEase(Ease::Linear));
     right.OnComplete([this] {
-        Tessel::SignalExtensions::OpenWindow<Windows::SixIcecreamWindow>(*_signalBus, Tessel::EWindowLayer::Local);
-        Tessel::SignalExtensions::OpenWindow<Windows::GeneralSceneWindow>(*_signalBus, Tessel::EWindowLayer::Local);
+        _step.OpenNext(Windows::EWindowName(Windows::EWindow::IcecreamSix));
         // Nothing of the choice may go on moving behind the next step.
         engine::Tweens::KillAll(false);
     });
     right.Play();
 }
 
-void IcecreamFiveWindowController::HandlerClickTutorialBtn() {
-    _soundService->BtnEffectPlay(GameSounds::BtnClick, false, 1.0f);
-    _analyticService->SendEventSafe(AnalyticConstants::ActionOneOption(kNameGame, "hint.click"));
-    View->WindowTutorial()->SetActive(true);
-}
-
-void IcecreamFiveWindowController::HandlerClickTutorialCloseBtn() {
-    _soundService->BtnEffectPlay(GameSounds::BtnClick, false, 1.0f);
-    View->WindowTutorial()->SetActive(false);
-}
+void IcecreamFiveWindowController::HandlerClickTutorialBtn() { _hint->Open(); }
+void IcecreamFiveWindowController::HandlerClickTutorialCloseBtn() { _hint->Close(); }
 
 }  // namespace MiniGames::Ui::MiniGames::Icecream

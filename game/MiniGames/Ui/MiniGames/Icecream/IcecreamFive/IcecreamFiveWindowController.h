@@ -2,15 +2,14 @@
 // Choosing the form: a pressed form is stored in ISelectCapSystem and reported, every form
 // picture slides off the screen, and the scooping step opens with the chosen form.
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "MiniGames/General/StepFlow/StepServices.h"
 #include "MiniGames/Systems/ISelectCapSystem.h"
 #include "MiniGames/Ui/MiniGames/Icecream/IcecreamFive/IcecreamFiveWindowView.h"
 #include "Tessel/Abstracts/UiController.h"
-#include "Tools/Analytic/IAnalyticService.h"
-#include "Tools/Sounds/ISoundService.h"
 #include "engine/di/Roles.h"
-#include "engine/di/SignalBus.h"
 #include "engine/reactive/Subscription.h"
 
 namespace MiniGames::Ui::MiniGames::Icecream {
@@ -38,10 +37,9 @@ public:
     void HandlerClickTutorialCloseBtn();
 
 private:
-    std::shared_ptr<engine::di::SignalBus> _signalBus;
+    General::StepServices _step;
     std::shared_ptr<Systems::ISelectCapSystem> _selectCapSystem;
-    std::shared_ptr<Tools::Analytic::IAnalyticService> _analyticService;
-    std::shared_ptr<Tools::Sounds::ISoundService> _soundService;
+    std::optional<General::HintPanel> _hint;
     engine::SubscriptionSet _disposable;
 };
 

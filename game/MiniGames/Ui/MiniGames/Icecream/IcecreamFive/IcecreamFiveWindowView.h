@@ -5,12 +5,8 @@
 // "IcecreamFive" template.
 #include <vector>
 
+#include "MiniGames/General/ViewElements.h"
 #include "Tessel/Abstracts/UiView.h"
-
-namespace engine {
-class Button;
-class Node;
-}  // namespace engine
 
 namespace MiniGames::Ui::MiniGames::Icecream {
 

@@ -1,9 +1,6 @@
 #include "MiniGames/Ui/MiniGames/Icecream/IcecreamFourth/IcecreamFourthWindowController.h"
 
-#include "MiniGames/Ui/Windows/FiveIcecreamWindow.h"
-#include "MiniGames/Ui/Windows/GeneralSceneWindow.h"
-#include "Tessel/Signals/SignalExtensions.h"
-#include "Tools/Analytic/AnalyticConstants.h"
+#include "MiniGames/Ui/Windows/EWindow.h"
 #include "engine/motion/Tweens.h"
 #include "engine/reactive/UiStreams.h"
 #include "engine/ui/Button.h"
@@ -12,7 +9,6 @@
 
 namespace MiniGames::Ui::MiniGames::Icecream {
 
-using Tools::Analytic::AnalyticConstants;
 using Tools::Sounds::GameSounds;
 
 IcecreamFourthWindowController::IcecreamFourthWindowController(
@@ -20,16 +16,13 @@ IcecreamFourthWindowController::IcecreamFourthWindowController(
     std::shared_ptr<Tools::Analytic::IAnalyticService> analyticService,
     std::shared_ptr<Tools::Sounds::ISoundService> soundService)
     : UiController(std::move(view)),
-      _signalBus(std::move(signalBus)),
-      _analyticService(std::move(analyticService)),
-      _soundService(std::move(soundService)) {}
+      _step{kNameGame, std::move(signalBus), std::move(analyticService), std::move(soundService)} {}
 
 void IcecreamFourthWindowController::Initialize() {
     _disposable +=
         engine::OnValueChangedAsObservable(*View->DoorSlider()).Subscribe([this](float v) { HandlerDoorValue(v); });
-    _disposable += engine::OnClickAsObservable(*View->BtnTutorial()).Subscribe([this] { HandlerClickTutorialBtn(); });
-    _disposable +=
-        engine::OnClickAsObservable(*View->BtnTutorialClose()).Subscribe([this] { HandlerClickTutorialCloseBtn(); });
+    _hint.emplace(_step.Hint(General::StepHintOf(*View)));
+    _hint->Subscribe(_disposable);
 }
 
 void IcecreamFourthWindowController::Dispose() { _disposable.Clear(); }
@@ -40,23 +33,14 @@ void IcecreamFourthWindowController::HandlerDoorValue(float value) {
     View->isDoorShut = true;
     View->DoorSlider()->interactable = false;
     // A soft thud: the child hears the door close before the frost shows.
-    _soundService->GameEffectPlay(GameSounds::PutDough, false, 1.0f);
-    _analyticService->SendEventSafe(AnalyticConstants::ActionOneOption(kNameGame, "close.door.freezer"));
+    _step.soundService->GameEffectPlay(GameSounds::PutDough, false, 1.0f);
+    _step.Send("close.door.freezer");
     engine::Tweens::Fade(*View->Cold(), kFrostAlpha, kFrostSeconds).SetEase(engine::Ease::Linear).OnComplete([this] {
-        Tessel::SignalExtensions::OpenWindow<Windows::FiveIcecreamWindow>(*_signalBus, Tessel::EWindowLayer::Local);
-        Tessel::SignalExtensions::OpenWindow<Windows::GeneralSceneWindow>(*_signalBus, Tessel::EWindowLayer::Local);
+        _step.OpenNext(Windows::EWindowName(Windows::EWindow::IcecreamFive));
     });
 }
 
-void IcecreamFourthWindowController::HandlerClickTutorialBtn() {
-    _soundService->BtnEffectPlay(GameSounds::BtnClick, false, 1.0f);
-    _analyticService->SendEventSafe(AnalyticConstants::ActionOneOption(kNameGame, "hint.click"));
-    View->WindowTutorial()->SetActive(true);
-}
-
-void IcecreamFourthWindowController::HandlerClickTutorialCloseBtn() {
-    _soundService->BtnEffectPlay(GameSounds::BtnClick, false, 1.0f);
-    View->WindowTutorial()->SetActive(false);
-}
+void IcecreamFourthWindowController::HandlerClickTutorialBtn() { _hint->Open(); }
+void IcecreamFourthWindowController::HandlerClickTutorialCloseBtn() { _hint->Close(); }
 
 }  // namespace MiniGames::Ui::MiniGames::Icecream

@@ -2,13 +2,12 @@
 // Freezing: once the child has slid the freezer door all the way shut, the door stops
 // reacting, the frost fades in over four seconds and the choice of the form opens.
 #include <memory>
+#include <optional>
 
+#include "MiniGames/General/StepFlow/StepServices.h"
 #include "MiniGames/Ui/MiniGames/Icecream/IcecreamFourth/IcecreamFourthWindowView.h"
 #include "Tessel/Abstracts/UiController.h"
-#include "Tools/Analytic/IAnalyticService.h"
-#include "Tools/Sounds/ISoundService.h"
 #include "engine/di/Roles.h"
-#include "engine/di/SignalBus.h"
 #include "engine/reactive/Subscription.h"
 
 namespace MiniGames::Ui::MiniGames::Icecream {
@@ -34,9 +33,8 @@ public:
     void HandlerClickTutorialCloseBtn();
 
 private:
-    std::shared_ptr<engine::di::SignalBus> _signalBus;
-    std::shared_ptr<Tools::Analytic::IAnalyticService> _analyticService;
-    std::shared_ptr<Tools::Sounds::ISoundService> _soundService;
+    General::StepServices _step;
+    std::optional<General::HintPanel> _hint;
     engine::SubscriptionSet _disposable;
 };
 

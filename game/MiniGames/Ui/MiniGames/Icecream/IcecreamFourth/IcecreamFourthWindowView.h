@@ -1,14 +1,8 @@
 #pragma once
 // The freezer: the three mixtures stand inside, the child slides the door shut and frost
 // creeps over the glass. Elements are found by node name in the "IcecreamFourth" template.
+#include "MiniGames/General/ViewElements.h"
 #include "Tessel/Abstracts/UiView.h"
-
-namespace engine {
-class Button;
-class Image;
-class Node;
-class Slider;
-}  // namespace engine
 
 namespace MiniGames::Ui::MiniGames::Icecream {
 

@@ -5,11 +5,7 @@
 
 #include "MiniGames/Coctail/IngredientFruit/IngredientFruitCount.h"
 #include "MiniGames/General/Gestures/DropZone.h"
-#include "engine/skeleton/SkeletonPlayback.h"
-#include "MiniGames/Ui/Windows/GeneralSceneWindow.h"
-#include "MiniGames/Ui/Windows/ThirdIcecreamWindow.h"
-#include "Tessel/Signals/SignalExtensions.h"
-#include "Tools/Analytic/AnalyticConstants.h"
+#include "MiniGames/Ui/Windows/EWindow.h"
 #include "engine/animation/Animator.h"
 #include "engine/input/PointerEvents.h"
 #include "engine/motion/Tweens.h"
@@ -18,6 +14,7 @@
 #include "engine/reactive/FrameStreams.h"
 #include "engine/reactive/UiStreams.h"
 #include "engine/skeleton/SkeletonGraphic.h"
+#include "engine/skeleton/SkeletonPlayback.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Scrollbar.h"
 
@@ -25,7 +22,6 @@ namespace MiniGames::Ui::MiniGames::Icecream {
 
 using engine::Ease;
 using General::Gestures::Stroke;
-using Tools::Analytic::AnalyticConstants;
 using Tools::Sounds::GameSounds;
 
 namespace {
@@ -69,11 +65,9 @@ IcecreamSecondWindowController::IcecreamSecondWindowController(
     std::shared_ptr<Tools::Analytic::IAnalyticService> analyticService,
     std::shared_ptr<Tools::Sounds::ISoundService> soundService)
     : UiController(std::move(view)),
-      _signalBus(std::move(signalBus)),
-      _analyticService(std::move(analyticService)),
-      _soundService(std::move(soundService)),
+      _step{kNameGame, std::move(signalBus), std::move(analyticService), std::move(soundService)},
       _swipe(::MiniGames::General::FruitSwipe::Hooks{[this] {
-                                                          _soundService->GameEffectPlay(
+                                                          _step.soundService->GameEffectPlay(
                                                               View->nameFruit == "cherry" ? GameSounds::DoughPour1
                                                                                           : GameSounds::PutDough,
                                                               false, 1.0f);
@@ -102,9 +96,8 @@ void IcecreamSecondWindowController::Initialize() {
     General::Gestures::DropZone container(v.BowlSkeleton()->GetNode(), {kContainer});
     _disposable += container.Wire([this](const engine::Contact2D&) { Pour(); }, [this] { View->isAction = false; });
 
-    _disposable += engine::OnClickAsObservable(*v.BtnTutorial()).Subscribe([this] { HandlerClickTutorialBtn(); });
-    _disposable +=
-        engine::OnClickAsObservable(*v.BtnTutorialClose()).Subscribe([this] { HandlerClickTutorialCloseBtn(); });
+    _hint.emplace(_step.Hint(General::StepHintOf(v, &HintTrigger, v.countTutorial)));
+    _hint->Subscribe(_disposable);
 }
 
 void IcecreamSecondWindowController::Dispose() { _disposable.Clear(); }
@@ -130,7 +123,7 @@ void IcecreamSecondWindowController::Pour() {
         .OnComplete([this, bowl] {
             auto& w = *View;
             _disposable += engine::Reactive::Timer(kPourSoundDelay).Subscribe([this] {
-                _soundService->GameEffectPlay(GameSounds::DoughPour, false, 1.0f);
+                _step.soundService->GameEffectPlay(GameSounds::DoughPour, false, 1.0f);
             });
             w.ContainerSkeleton()->PlayAnimation(std::min(w.countContainerAnim, kPours - 1), false);
             w.countAnim += 1;
@@ -158,15 +151,15 @@ void IcecreamSecondWindowController::MoveIngredient() {
     };
     switch (v.countAnim) {
         case 1:
-            _analyticService->SendEventSafe(AnalyticConstants::ActionOneOption(kNameGame, "add.mixture.1"));
+            _step.Send("add.mixture.1");
             bring("cherry", 0, v.Cherry());
             break;
         case 3:
-            _analyticService->SendEventSafe(AnalyticConstants::ActionOneOption(kNameGame, "add.mixture.2"));
+            _step.Send("add.mixture.2");
             bring("orange", 1, v.Orange());
             break;
         case 5:
-            _analyticService->SendEventSafe(AnalyticConstants::ActionOneOption(kNameGame, "add.mixture.3"));
+            _step.Send("add.mixture.3");
             engine::Tweens::MoveAnchored(v.Eraser(), v.PointChocolate()->anchoredPosition, kMoveSeconds)
                 .SetEase(Ease::Linear);
             break;
@@ -176,8 +169,7 @@ void IcecreamSecondWindowController::MoveIngredient() {
 
 void IcecreamSecondWindowController::FruitSwiped() {
     View->countPut += 1;
-    _analyticService->SendEventSafe(AnalyticConstants::ActionOneOption(
-        kNameGame, "put." + View->nameFruit + ".in.mixture." + std::to_string(View->countPut)));
+    _step.Send("put." + View->nameFruit + ".in.mixture." + std::to_string(View->countPut));
 }
 
 void IcecreamSecondWindowController::FruitDone() {
@@ -225,21 +217,11 @@ void IcecreamSecondWindowController::Grating(const engine::PointerEventData& e) 
 void IcecreamSecondWindowController::ChocolateDone() {
     if (View->isChocolateEnd) return;
     View->isChocolateEnd = true;
-    _analyticService->SendEventSafe(AnalyticConstants::ActionOneOption(kNameGame, "add.chocolate"));
-    Tessel::SignalExtensions::OpenWindow<Windows::ThirdIcecreamWindow>(*_signalBus, Tessel::EWindowLayer::Local);
-    Tessel::SignalExtensions::OpenWindow<Windows::GeneralSceneWindow>(*_signalBus, Tessel::EWindowLayer::Local);
+    _step.Send("add.chocolate");
+    _step.OpenNext(Windows::EWindowName(Windows::EWindow::IcecreamThird));
 }
 
-void IcecreamSecondWindowController::HandlerClickTutorialBtn() {
-    _soundService->BtnEffectPlay(GameSounds::BtnClick, false, 1.0f);
-    View->WindowTutorial()->SetActive(true);
-    _analyticService->SendEventSafe(AnalyticConstants::ActionOneOption(kNameGame, "hint.click"));
-    View->Animator()->SetTrigger(HintTrigger(View->countTutorial));
-}
-
-void IcecreamSecondWindowController::HandlerClickTutorialCloseBtn() {
-    _soundService->BtnEffectPlay(GameSounds::BtnClick, false, 1.0f);
-    View->WindowTutorial()->SetActive(false);
-}
+void IcecreamSecondWindowController::HandlerClickTutorialBtn() { _hint->Open(); }
+void IcecreamSecondWindowController::HandlerClickTutorialCloseBtn() { _hint->Close(); }
 
 }  // namespace MiniGames::Ui::MiniGames::Icecream

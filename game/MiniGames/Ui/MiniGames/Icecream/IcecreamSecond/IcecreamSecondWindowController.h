@@ -7,17 +7,16 @@
 // bowl waits meanwhile. After the third pour the grater comes in; upward strokes fast enough
 // move it across the container until it leaves and the stirring opens.
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "MiniGames/General/FruitSwipe/FruitSwipe.h"
 #include "MiniGames/General/Gestures/Carry.h"
 #include "MiniGames/General/Gestures/StrokeMeter.h"
+#include "MiniGames/General/StepFlow/StepServices.h"
 #include "MiniGames/Ui/MiniGames/Icecream/IcecreamSecond/IcecreamSecondWindowView.h"
 #include "Tessel/Abstracts/UiController.h"
-#include "Tools/Analytic/IAnalyticService.h"
-#include "Tools/Sounds/ISoundService.h"
 #include "engine/di/Roles.h"
-#include "engine/di/SignalBus.h"
 #include "engine/reactive/Subscription.h"
 
 namespace engine {
@@ -62,9 +61,8 @@ private:
     void ChocolateDone();
     void SetBowlPourable(bool pourable);
 
-    std::shared_ptr<engine::di::SignalBus> _signalBus;
-    std::shared_ptr<Tools::Analytic::IAnalyticService> _analyticService;
-    std::shared_ptr<Tools::Sounds::ISoundService> _soundService;
+    General::StepServices _step;
+    std::optional<General::HintPanel> _hint;
     engine::SubscriptionSet _disposable;
     std::unique_ptr<General::Gestures::Carry> _bowl;
     engine::Vec2 _bowlHome;

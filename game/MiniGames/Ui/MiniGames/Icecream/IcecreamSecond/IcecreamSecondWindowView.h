@@ -7,16 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "MiniGames/General/ViewElements.h"
 #include "Tessel/Abstracts/UiView.h"
-
-namespace engine {
-class Animator;
-class Button;
-class Node;
-class ParticleEmitter;
-class Scrollbar;
-class SkeletonGraphic;
-}  // namespace engine
 
 namespace MiniGames::Coctail {
 class IngredientFruitCount;

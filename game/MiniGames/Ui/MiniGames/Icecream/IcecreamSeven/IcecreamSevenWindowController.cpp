@@ -2,10 +2,7 @@
 
 #include "MiniGames/Icecream/DragIngredientIcecream.h"
 #include "MiniGames/Ui/MiniGames/Icecream/IcecreamElements.h"
-#include "MiniGames/Ui/Windows/FinishIcecreamWindow.h"
-#include "MiniGames/Ui/Windows/GeneralSceneWindow.h"
-#include "Tessel/Signals/SignalExtensions.h"
-#include "Tools/Analytic/AnalyticConstants.h"
+#include "MiniGames/Ui/Windows/EWindow.h"
 #include "engine/reactive/UiStreams.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
@@ -13,7 +10,6 @@
 
 namespace MiniGames::Ui::MiniGames::Icecream {
 
-using Tools::Analytic::AnalyticConstants;
 using Tools::Sounds::GameSounds;
 
 namespace {
@@ -32,12 +28,10 @@ IcecreamSevenWindowController::IcecreamSevenWindowController(
     std::shared_ptr<Tools::Analytic::IAnalyticService> analyticService,
     std::shared_ptr<Tools::Sounds::ISoundService> soundService)
     : UiController(std::move(view)),
-      _signalBus(std::move(signalBus)),
+      _step{kNameGame, std::move(signalBus), std::move(analyticService), std::move(soundService)},
       _selectCapSystem(std::move(selectCapSystem)),
       _icecreamSixWindowView(std::move(icecreamSixWindowView)),
-      _icecreamFinishView(std::move(icecreamFinishView)),
-      _analyticService(std::move(analyticService)),
-      _soundService(std::move(soundService)) {}
+      _icecreamFinishView(std::move(icecreamFinishView)) {}
 
 void IcecreamSevenWindowController::Initialize() {
     // The forms are the scooping step's: the balls placed there are the ones decorated here.
@@ -46,9 +40,8 @@ void IcecreamSevenWindowController::Initialize() {
     for (engine::Node* form : View->Glass()) slots.push_back(&ChildElement(*form, "decorSlot"));
     for (auto* item : View->Decorations()) item->Setup(View->DragSlot(), slots);
     _disposable += engine::OnClickAsObservable(*View->BtnNext()).Subscribe([this] { HandlerBtnNext(); });
-    _disposable += engine::OnClickAsObservable(*View->BtnTutorial()).Subscribe([this] { HandlerClickTutorialBtn(); });
-    _disposable +=
-        engine::OnClickAsObservable(*View->BtnTutorialClose()).Subscribe([this] { HandlerClickTutorialCloseBtn(); });
+    _hint.emplace(_step.Hint(General::StepHintOf(*View)));
+    _hint->Subscribe(_disposable);
 }
 
 void IcecreamSevenWindowController::Dispose() { _disposable.Clear(); }
@@ -68,22 +61,13 @@ void IcecreamSevenWindowController::HandlerBtnNext() {
     _handedOver = true;
     engine::Node& form = *View->Glass()[size_t(_selectCapSystem->CountCap().Value())];
     StopCatchingTree(form);
-    _soundService->BtnEffectPlay(GameSounds::BtnClick, false, 1.0f);
+    _step.Click();
     form.SetParent(_icecreamFinishView->Point(), true);
-    _analyticService->SendEventSafe(AnalyticConstants::ActionOneOption(kNameGame, "choose.decorations.confirm"));
-    Tessel::SignalExtensions::OpenWindow<Windows::FinishIcecreamWindow>(*_signalBus, Tessel::EWindowLayer::Local);
-    Tessel::SignalExtensions::OpenWindow<Windows::GeneralSceneWindow>(*_signalBus, Tessel::EWindowLayer::Local);
+    _step.Send("choose.decorations.confirm");
+    _step.OpenNext(Windows::EWindowName(Windows::EWindow::IcecreamFinish));
 }
 
-void IcecreamSevenWindowController::HandlerClickTutorialBtn() {
-    _soundService->BtnEffectPlay(GameSounds::BtnClick, false, 1.0f);
-    _analyticService->SendEventSafe(AnalyticConstants::ActionOneOption(kNameGame, "hint.click"));
-    View->WindowTutorial()->SetActive(true);
-}
-
-void IcecreamSevenWindowController::HandlerClickTutorialCloseBtn() {
-    _soundService->BtnEffectPlay(GameSounds::BtnClick, false, 1.0f);
-    View->WindowTutorial()->SetActive(false);
-}
+void IcecreamSevenWindowController::HandlerClickTutorialBtn() { _hint->Open(); }
+void IcecreamSevenWindowController::HandlerClickTutorialCloseBtn() { _hint->Close(); }
 
 }  // namespace MiniGames::Ui::MiniGames::Icecream

@@ -3,16 +3,15 @@
 // the tray stay where they are dropped on it; next hands the whole ice cream, decorations and
 // all, to the finish step.
 #include <memory>
+#include <optional>
 
+#include "MiniGames/General/StepFlow/StepServices.h"
 #include "MiniGames/Systems/ISelectCapSystem.h"
 #include "MiniGames/Ui/MiniGames/Icecream/IcecreamFinish/IcecreamFinishView.h"
 #include "MiniGames/Ui/MiniGames/Icecream/IcecreamSeven/IcecreamSevenWindowView.h"
 #include "MiniGames/Ui/MiniGames/Icecream/IcecreamSix/IcecreamSixWindowView.h"
 #include "Tessel/Abstracts/UiController.h"
-#include "Tools/Analytic/IAnalyticService.h"
-#include "Tools/Sounds/ISoundService.h"
 #include "engine/di/Roles.h"
-#include "engine/di/SignalBus.h"
 #include "engine/reactive/Subscription.h"
 
 namespace MiniGames::Ui::MiniGames::Icecream {
@@ -42,12 +41,11 @@ protected:
     void OnShow() override;
 
 private:
-    std::shared_ptr<engine::di::SignalBus> _signalBus;
+    General::StepServices _step;
     std::shared_ptr<Systems::ISelectCapSystem> _selectCapSystem;
     std::shared_ptr<IcecreamSixWindowView> _icecreamSixWindowView;
     std::shared_ptr<IcecreamFinishView> _icecreamFinishView;
-    std::shared_ptr<Tools::Analytic::IAnalyticService> _analyticService;
-    std::shared_ptr<Tools::Sounds::ISoundService> _soundService;
+    std::optional<General::HintPanel> _hint;
     engine::SubscriptionSet _disposable;
     bool _handedOver = false;
 };

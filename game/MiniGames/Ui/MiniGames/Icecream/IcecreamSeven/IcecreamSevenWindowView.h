@@ -6,12 +6,8 @@
 // template.
 #include <vector>
 
+#include "MiniGames/General/ViewElements.h"
 #include "Tessel/Abstracts/UiView.h"
-
-namespace engine {
-class Button;
-class Node;
-}  // namespace engine
 
 namespace MiniGames::Icecream {
 class DragIngredientIcecream;

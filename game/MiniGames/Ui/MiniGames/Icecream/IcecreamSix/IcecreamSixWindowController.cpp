@@ -2,23 +2,19 @@
 
 #include <algorithm>
 
-#include "engine/skeleton/SkeletonPlayback.h"
-#include "MiniGames/Ui/Windows/GeneralSceneWindow.h"
-#include "MiniGames/Ui/Windows/SevenIcecreamWindow.h"
-#include "Tessel/Signals/SignalExtensions.h"
-#include "Tools/Analytic/AnalyticConstants.h"
+#include "MiniGames/Ui/Windows/EWindow.h"
 #include "engine/animation/Animator.h"
 #include "engine/motion/Tweens.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/reactive/UiStreams.h"
 #include "engine/skeleton/SkeletonGraphic.h"
+#include "engine/skeleton/SkeletonPlayback.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 
 namespace MiniGames::Ui::MiniGames::Icecream {
 
 using engine::Ease;
-using Tools::Analytic::AnalyticConstants;
 using Tools::Sounds::GameSounds;
 
 namespace {
@@ -36,10 +32,16 @@ IcecreamSixWindowController::IcecreamSixWindowController(
     std::shared_ptr<Tools::Analytic::IAnalyticService> analyticService,
     std::shared_ptr<Tools::Sounds::ISoundService> soundService)
     : UiController(std::move(view)),
-      _signalBus(std::move(signalBus)),
-      _selectCapSystem(std::move(selectCapSystem)),
-      _analyticService(std::move(analyticService)),
-      _soundService(std::move(soundService)) {}
+      _step{kNameGame, std::move(signalBus), std::move(analyticService), std::move(soundService)},
+      _selectCapSystem(std::move(selectCapSystem)) {}
+
+const char* IcecreamSixWindowController::HintTrigger(int countTutorial) {
+    switch (countTutorial) {
+        case 0: return "IsSpoonEmpty";
+        case 1: return "IsSpoonFull";
+        default: return "";
+    }
+}
 
 void IcecreamSixWindowController::Initialize() {
     View->SettingsScaleFactor();
@@ -57,11 +59,10 @@ void IcecreamSixWindowController::Initialize() {
         TakeBall(value, std::move(loaded));
     };
     hooks.drop = [this](const std::string&, std::function<void()> emptied) { PutBall(std::move(emptied)); };
-    hooks.pickedUp = [this] { _soundService->BtnEffectPlay(GameSounds::BtnClick, false, 1.0f); };
+    hooks.pickedUp = [this] { _step.Click(); };
     _disposable += _spoon->Wire(std::move(hooks));
-    _disposable += engine::OnClickAsObservable(*View->BtnTutorial()).Subscribe([this] { HandlerClickTutorialBtn(); });
-    _disposable +=
-        engine::OnClickAsObservable(*View->BtnTutorialClose()).Subscribe([this] { HandlerClickTutorialCloseBtn(); });
+    _hint.emplace(_step.Hint(General::StepHintOf(*View, &HintTrigger, View->countTutorial)));
+    _hint->Subscribe(_disposable);
 }
 
 void IcecreamSixWindowController::Dispose() { _disposable.Clear(); }
@@ -80,7 +81,7 @@ void IcecreamSixWindowController::TakeBall(int value, std::function<void()> load
         .OnComplete([this, value, spoon, loaded = std::move(loaded)] {
             spoon->GetNode().SetActive(false);
             engine::SkeletonGraphic* container = View->ContainersSkeleton()[size_t(value)];
-            _soundService->GameEffectPlay(GameSounds::Spoon, false, 1.0f);
+            _step.soundService->GameEffectPlay(GameSounds::Spoon, false, 1.0f);
             engine::PlayOnce(*container, kScooping, [this, value, spoon, container, loaded] {
                 _spoon->GetCarry().SetTouchable(true);
                 View->SpoonBall(value)->GetNode().SetActive(true);
@@ -90,8 +91,7 @@ void IcecreamSixWindowController::TakeBall(int value, std::function<void()> load
                 container->PlayAnimation(kScooped, true);
                 View->countTakeBall += 1;
                 View->countTutorial += 1;
-                _analyticService->SendEventSafe(AnalyticConstants::ActionOneOption(
-                    kNameGame, "make.ball." + std::to_string(View->countTakeBall)));
+                _step.Send("make.ball." + std::to_string(View->countTakeBall));
                 engine::Tweens::MoveAnchored(container->GetNode(), kContainerAway[value], kMoveSeconds)
                     .SetEase(Ease::Linear);
                 if (loaded) loaded();
@@ -110,9 +110,8 @@ void IcecreamSixWindowController::PutBall(std::function<void()> emptied) {
         ball->GetNode().SetActive(false);
         View->countBall += 1;
         View->countTutorial -= 1;
-        _soundService->BtnEffectPlay(GameSounds::BtnClick, false, 1.0f);
-        _analyticService->SendEventSafe(
-            AnalyticConstants::ActionOneOption(kNameGame, "put.ball." + std::to_string(View->countBall)));
+        _step.Click();
+        _step.Send("put.ball." + std::to_string(View->countBall));
     }
     emptied();
     if (View->countBall < kBalls) {
@@ -124,22 +123,11 @@ void IcecreamSixWindowController::PutBall(std::function<void()> emptied) {
     engine::Tweens::MoveAnchored(View->Spoon()->GetNode(), kSpoonAway, kMoveSeconds)
         .SetEase(Ease::Linear)
         .OnComplete([this] {
-            Tessel::SignalExtensions::OpenWindow<Windows::SevenIcecreamWindow>(*_signalBus, Tessel::EWindowLayer::Local);
-            Tessel::SignalExtensions::OpenWindow<Windows::GeneralSceneWindow>(*_signalBus, Tessel::EWindowLayer::Local);
+            _step.OpenNext(Windows::EWindowName(Windows::EWindow::IcecreamSeven));
         });
 }
 
-void IcecreamSixWindowController::HandlerClickTutorialBtn() {
-    _soundService->BtnEffectPlay(GameSounds::BtnClick, false, 1.0f);
-    _analyticService->SendEventSafe(AnalyticConstants::ActionOneOption(kNameGame, "hint.click"));
-    View->WindowTutorial()->SetActive(true);
-    if (View->countTutorial == 0) View->Animator()->SetTrigger("IsSpoonEmpty");
-    else if (View->countTutorial == 1) View->Animator()->SetTrigger("IsSpoonFull");
-}
-
-void IcecreamSixWindowController::HandlerClickTutorialCloseBtn() {
-    _soundService->BtnEffectPlay(GameSounds::BtnClick, false, 1.0f);
-    View->WindowTutorial()->SetActive(false);
-}
+void IcecreamSixWindowController::HandlerClickTutorialBtn() { _hint->Open(); }
+void IcecreamSixWindowController::HandlerClickTutorialCloseBtn() { _hint->Close(); }
 
 }  // namespace MiniGames::Ui::MiniGames::Icecream

@@ -5,15 +5,14 @@
 // ball the spoon flies off and the decoration step opens. A spoon let go anywhere else flies
 // back to its place, still carrying what it carried.
 #include <memory>
+#include <optional>
 
 #include "MiniGames/General/Scoop/SpoonScoop.h"
+#include "MiniGames/General/StepFlow/StepServices.h"
 #include "MiniGames/Systems/ISelectCapSystem.h"
 #include "MiniGames/Ui/MiniGames/Icecream/IcecreamSix/IcecreamSixWindowView.h"
 #include "Tessel/Abstracts/UiController.h"
-#include "Tools/Analytic/IAnalyticService.h"
-#include "Tools/Sounds/ISoundService.h"
 #include "engine/di/Roles.h"
-#include "engine/di/SignalBus.h"
 #include "engine/reactive/Subscription.h"
 
 namespace MiniGames::Ui::MiniGames::Icecream {
@@ -24,6 +23,8 @@ class IcecreamSixWindowController : public Tessel::UiController<IcecreamSixWindo
 public:
     static constexpr const char* kNameGame = "start.game.icecream";
     static constexpr int kBalls = 3;
+    // The hint's trigger at a hint stage: "IsSpoonEmpty" to a container, "IsSpoonFull" to the form.
+    static const char* HintTrigger(int countTutorial);
 
     IcecreamSixWindowController(std::shared_ptr<IcecreamSixWindowView> view,
                                 std::shared_ptr<engine::di::SignalBus> signalBus,
@@ -48,10 +49,9 @@ protected:
 private:
     void PutBall(std::function<void()> emptied);
 
-    std::shared_ptr<engine::di::SignalBus> _signalBus;
+    General::StepServices _step;
     std::shared_ptr<Systems::ISelectCapSystem> _selectCapSystem;
-    std::shared_ptr<Tools::Analytic::IAnalyticService> _analyticService;
-    std::shared_ptr<Tools::Sounds::ISoundService> _soundService;
+    std::optional<General::HintPanel> _hint;
     engine::SubscriptionSet _disposable;
     std::unique_ptr<General::Scoop::SpoonScoop> _spoon;
 };

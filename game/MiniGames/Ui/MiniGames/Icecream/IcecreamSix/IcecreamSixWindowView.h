@@ -8,15 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "MiniGames/General/ViewElements.h"
 #include "Tessel/Abstracts/UiView.h"
-
-namespace engine {
-class Animator;
-class Button;
-class Image;
-class Node;
-class SkeletonGraphic;
-}  // namespace engine
 
 namespace MiniGames::Ui::MiniGames::Icecream {
 

@@ -2,15 +2,12 @@
 
 #include <cmath>
 
-#include "engine/skeleton/SkeletonPlayback.h"
-#include "MiniGames/Ui/Windows/FourthIcecreamWindow.h"
-#include "MiniGames/Ui/Windows/GeneralSceneWindow.h"
-#include "Tessel/Signals/SignalExtensions.h"
-#include "Tools/Analytic/AnalyticConstants.h"
+#include "MiniGames/Ui/Windows/EWindow.h"
 #include "engine/input/PointerEvents.h"
 #include "engine/motion/Tweens.h"
 #include "engine/reactive/UiStreams.h"
 #include "engine/skeleton/SkeletonGraphic.h"
+#include "engine/skeleton/SkeletonPlayback.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -18,7 +15,6 @@
 namespace MiniGames::Ui::MiniGames::Icecream {
 
 using engine::Ease;
-using Tools::Analytic::AnalyticConstants;
 using Tools::Sounds::GameSounds;
 
 namespace {
@@ -33,9 +29,7 @@ IcecreamThirdWindowController::IcecreamThirdWindowController(
     std::shared_ptr<Tools::Analytic::IAnalyticService> analyticService,
     std::shared_ptr<Tools::Sounds::ISoundService> soundService)
     : UiController(std::move(view)),
-      _signalBus(std::move(signalBus)),
-      _analyticService(std::move(analyticService)),
-      _soundService(std::move(soundService)) {}
+      _step{kNameGame, std::move(signalBus), std::move(analyticService), std::move(soundService)} {}
 
 void IcecreamThirdWindowController::Initialize() {
     View->SettingsScaleFactor();
@@ -43,9 +37,8 @@ void IcecreamThirdWindowController::Initialize() {
     _disposable +=
         engine::OnDragAsObservable(spoon).Subscribe([this](const engine::PointerEventData& e) { OnDragCollider(e); });
     _disposable += engine::OnEndDragAsObservable(spoon).Subscribe([this] { OnEndDragCollider(); });
-    _disposable += engine::OnClickAsObservable(*View->BtnTutorial()).Subscribe([this] { HandlerClickTutorialBtn(); });
-    _disposable +=
-        engine::OnClickAsObservable(*View->BtnTutorialClose()).Subscribe([this] { HandlerClickTutorialCloseBtn(); });
+    _hint.emplace(_step.Hint(General::StepHintOf(*View)));
+    _hint->Subscribe(_disposable);
 }
 
 void IcecreamThirdWindowController::Dispose() { _disposable.Clear(); }
@@ -73,14 +66,14 @@ void IcecreamThirdWindowController::HandlerEventStart(const std::string& eventNa
     engine::SkeletonGraphic& container = *View->ContainerSkeleton();
     engine::Image& spoon = *View->Spoon();
     if (eventName == "start") {
-        _soundService->GameEffectPlay(GameSounds::MixSpoon, false, 1.0f);
-        _soundService->PauseGameEffect();
+        _step.soundService->GameEffectPlay(GameSounds::MixSpoon, false, 1.0f);
+        _step.soundService->PauseGameEffect();
         container.SetTimeScale(0);
         spoon.raycastTarget = true;
         spoon.GetNode().SetActive(true);
     } else if (eventName == "resetpos") {
-        _soundService->ClearGameEffect();
-        _soundService->StartGameEffect();
+        _step.soundService->ClearGameEffect();
+        _step.soundService->StartGameEffect();
         View->isDragSpoon = true;
         spoon.raycastTarget = false;
         engine::Tweens::MoveAnchored(spoon.GetNode(), View->PointSpoon()->anchoredPosition, kMoveSeconds)
@@ -96,7 +89,7 @@ void IcecreamThirdWindowController::HandlerEventStart(const std::string& eventNa
 
 void IcecreamThirdWindowController::OnDragCollider(const engine::PointerEventData& e) {
     if (View->isDragSpoon) return;
-    _soundService->StartGameEffect();
+    _step.soundService->StartGameEffect();
     engine::Node& circle = *View->CircleBG();
     engine::Rect rect = circle.LocalRect();
     if (rect.w <= 0 || rect.h <= 0) return;
@@ -113,7 +106,7 @@ void IcecreamThirdWindowController::OnDragCollider(const engine::PointerEventDat
 void IcecreamThirdWindowController::OnEndDragCollider() {
     if (View->isDragSpoon) return;
     View->ContainerSkeleton()->SetTimeScale(0);
-    _soundService->PauseGameEffect();
+    _step.soundService->PauseGameEffect();
 }
 
 void IcecreamThirdWindowController::Stirred() {
@@ -126,11 +119,9 @@ void IcecreamThirdWindowController::Stirred() {
 
 void IcecreamThirdWindowController::NextMixture() {
     View->skinCount += 1;
-    _analyticService->SendEventSafe(
-        AnalyticConstants::ActionOneOption(kNameGame, "spoon.mix." + std::to_string(View->skinCount)));
+    _step.Send("spoon.mix." + std::to_string(View->skinCount));
     if (View->skinCount >= kMixtures) {
-        Tessel::SignalExtensions::OpenWindow<Windows::FourthIcecreamWindow>(*_signalBus, Tessel::EWindowLayer::Local);
-        Tessel::SignalExtensions::OpenWindow<Windows::GeneralSceneWindow>(*_signalBus, Tessel::EWindowLayer::Local);
+        _step.OpenNext(Windows::EWindowName(Windows::EWindow::IcecreamFourth));
         return;
     }
     engine::SkeletonGraphic& container = *View->ContainerSkeleton();
@@ -142,15 +133,7 @@ void IcecreamThirdWindowController::NextMixture() {
         .OnComplete([this] { ResetAnimation(); });
 }
 
-void IcecreamThirdWindowController::HandlerClickTutorialBtn() {
-    _soundService->BtnEffectPlay(GameSounds::BtnClick, false, 1.0f);
-    _analyticService->SendEventSafe(AnalyticConstants::ActionOneOption(kNameGame, "hint.click"));
-    View->WindowTutorial()->SetActive(true);
-}
-
-void IcecreamThirdWindowController::HandlerClickTutorialCloseBtn() {
-    _soundService->BtnEffectPlay(GameSounds::BtnClick, false, 1.0f);
-    View->WindowTutorial()->SetActive(false);
-}
+void IcecreamThirdWindowController::HandlerClickTutorialBtn() { _hint->Open(); }
+void IcecreamThirdWindowController::HandlerClickTutorialCloseBtn() { _hint->Close(); }
 
 }  // namespace MiniGames::Ui::MiniGames::Icecream

@@ -4,14 +4,13 @@
 // stirring finishes on its own, the stirred mixture slides out and the next one comes in.
 // After the third the freezer opens.
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "MiniGames/General/StepFlow/StepServices.h"
 #include "MiniGames/Ui/MiniGames/Icecream/IcecreamThird/IcecreamThirdWindowView.h"
 #include "Tessel/Abstracts/UiController.h"
-#include "Tools/Analytic/IAnalyticService.h"
-#include "Tools/Sounds/ISoundService.h"
 #include "engine/di/Roles.h"
-#include "engine/di/SignalBus.h"
 #include "engine/reactive/Subscription.h"
 
 namespace engine {
@@ -50,9 +49,8 @@ private:
     void Stirred();
     void NextMixture();
 
-    std::shared_ptr<engine::di::SignalBus> _signalBus;
-    std::shared_ptr<Tools::Analytic::IAnalyticService> _analyticService;
-    std::shared_ptr<Tools::Sounds::ISoundService> _soundService;
+    General::StepServices _step;
+    std::optional<General::HintPanel> _hint;
     engine::SubscriptionSet _disposable;
     bool _eventsRegistered = false;
     bool _shown = false;

@@ -6,15 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "MiniGames/General/ViewElements.h"
 #include "Tessel/Abstracts/UiView.h"
 #include "engine/core/Math.h"
-
-namespace engine {
-class Button;
-class Image;
-class Node;
-class SkeletonGraphic;
-}  // namespace engine
 
 namespace MiniGames::Ui::MiniGames::Icecream {
 

@@ -4,10 +4,7 @@
 
 #include "MiniGames/Ui/MiniGames/Pizza/FinishPizza/FinishPizzaView.h"
 #include "MiniGames/Ui/MiniGames/Pizza/PizzaFourth/PizzaFourthWindowView.h"
-#include "MiniGames/Ui/Windows/FinishPizzaWindow.h"
-#include "MiniGames/Ui/Windows/GeneralSceneWindow.h"
-#include "Tessel/Signals/SignalExtensions.h"
-#include "Tools/Analytic/AnalyticConstants.h"
+#include "MiniGames/Ui/Windows/EWindow.h"
 #include "engine/motion/Tweens.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/reactive/FrameStreams.h"
@@ -20,7 +17,6 @@
 namespace MiniGames::Ui::MiniGames::Pizza {
 
 using engine::Ease;
-using Tools::Analytic::AnalyticConstants;
 using Tools::Sounds::GameSounds;
 
 namespace {
@@ -43,18 +39,15 @@ BakerPizzaController::BakerPizzaController(std::shared_ptr<BakerPizzaView> view,
                                            std::shared_ptr<Tools::Analytic::IAnalyticService> analyticService,
                                            std::shared_ptr<Tools::Sounds::ISoundService> soundService)
     : UiController(std::move(view)),
-      _signalBus(std::move(signalBus)),
+      _step{kNameGame, std::move(signalBus), std::move(analyticService), std::move(soundService)},
       _pizzaFourthWindowView(std::move(pizzaFourthWindowView)),
-      _finishPizzaView(std::move(finishPizzaView)),
-      _analyticService(std::move(analyticService)),
-      _soundService(std::move(soundService)) {}
+      _finishPizzaView(std::move(finishPizzaView)) {}
 
 void BakerPizzaController::Initialize() {
     View->SettingsScaleFactor();
-    _disposable +=
-        engine::OnClickAsObservable(*View->BtnTutorialClick()).Subscribe([this] { HandleTutorialClick(); });
-    _disposable +=
-        engine::OnClickAsObservable(*View->BtnTutorialClickClose()).Subscribe([this] { HandlerTutorialClickClose(); });
+    _hint.emplace(_step.Hint({.open = View->BtnTutorialClick(), .close = View->BtnTutorialClickClose(),
+                              .panel = View->WindowTutorial(), .lockWhileOpen = false}));
+    _hint->Subscribe(_disposable);
 }
 
 void BakerPizzaController::Dispose() {
@@ -67,7 +60,7 @@ void BakerPizzaController::OnShow() {
     if (_shown) return;
     _shown = true;
     BakerButton();
-    _soundService->GameEffectPlay(GameSounds::Baking, true, 1.0f);
+    _step.soundService->GameEffectPlay(GameSounds::Baking, true, 1.0f);
     _disposable += engine::Reactive::EveryFrame().Subscribe([this] { EveryFrame(); });
 }
 
@@ -101,7 +94,7 @@ void BakerPizzaController::BakerButton() {
 }
 
 void BakerPizzaController::Tap() {
-    _soundService->BtnEffectPlay(GameSounds::BtnClick, false, 1.0f);
+    _step.Click();
     engine::Slider& bar = *View->ProgressBar();
     bar.SetValue(bar.value + View->tapValue);
     float value = bar.value;
@@ -126,26 +119,17 @@ void BakerPizzaController::EveryFrame() {
 
 void BakerPizzaController::Baked() {
     View->isEndGame = true;
-    _analyticService->SendEventSafe(AnalyticConstants::ActionOneOption(kNameGame, "tap.to.cook"));
+    _step.Send("tap.to.cook");
     engine::Node& pizza = *_pizzaFourthWindowView->Pizza();
     pizza.localScale = {0.7f, 0.6f, 0.7f};
-    pizza.SetParent(_finishPizzaView->Point3());
+    pizza.SetParent(_finishPizzaView->Point());
     pizza.SetLocalPosition({0, 0});
     _tapSubscription.Dispose();
-    _soundService->ClearGameEffect();
-    Tessel::SignalExtensions::OpenWindow<Windows::FinishPizzaWindow>(*_signalBus, Tessel::EWindowLayer::Local);
-    Tessel::SignalExtensions::OpenWindow<Windows::GeneralSceneWindow>(*_signalBus, Tessel::EWindowLayer::Local);
+    _step.soundService->ClearGameEffect();
+    _step.OpenNext(Windows::EWindowName(Windows::EWindow::FinishPizza));
 }
 
-void BakerPizzaController::HandleTutorialClick() {
-    _soundService->BtnEffectPlay(GameSounds::BtnClick, false, 1.0f);
-    _analyticService->SendEventSafe(AnalyticConstants::ActionOneOption(kNameGame, "hint.click"));
-    View->WindowTutorial()->SetActive(true);
-}
-
-void BakerPizzaController::HandlerTutorialClickClose() {
-    _soundService->BtnEffectPlay(GameSounds::BtnClick, false, 1.0f);
-    View->WindowTutorial()->SetActive(false);
-}
+void BakerPizzaController::HandleTutorialClick() { _hint->Open(); }
+void BakerPizzaController::HandlerTutorialClickClose() { _hint->Close(); }
 
 }  // namespace MiniGames::Ui::MiniGames::Pizza

@@ -4,18 +4,17 @@
 // the bar, the melted cheese and the baked picture come in, the raw cheese goes. A full bar
 // hands the pizza, shrunk, to the finish step. Nothing burns.
 #include <memory>
+#include <optional>
 
+#include "MiniGames/General/StepFlow/StepServices.h"
 #include "MiniGames/Ui/MiniGames/Pizza/BakerPizza/BakerPizzaView.h"
+#include "MiniGames/Ui/MiniGames/Pizza/FinishPizza/FinishPizzaView.h"
 #include "Tessel/Abstracts/UiController.h"
-#include "Tools/Analytic/IAnalyticService.h"
-#include "Tools/Sounds/ISoundService.h"
 #include "engine/di/Roles.h"
-#include "engine/di/SignalBus.h"
 #include "engine/reactive/Subscription.h"
 
 namespace MiniGames::Ui::MiniGames::Pizza {
 
-class FinishPizzaView;
 class PizzaFourthWindowView;
 
 class BakerPizzaController : public Tessel::UiController<BakerPizzaView>,
@@ -46,11 +45,10 @@ protected:
 private:
     void Baked();
 
-    std::shared_ptr<engine::di::SignalBus> _signalBus;
+    General::StepServices _step;
     std::shared_ptr<PizzaFourthWindowView> _pizzaFourthWindowView;
     std::shared_ptr<FinishPizzaView> _finishPizzaView;
-    std::shared_ptr<Tools::Analytic::IAnalyticService> _analyticService;
-    std::shared_ptr<Tools::Sounds::ISoundService> _soundService;
+    std::optional<General::HintPanel> _hint;
     engine::SubscriptionSet _disposable;
     engine::Subscription _tapSubscription;
     bool _shown = false;

@@ -4,14 +4,8 @@
 // name in the "BakerPizza" template.
 #include <vector>
 
+#include "MiniGames/General/ViewElements.h"
 #include "Tessel/Abstracts/UiView.h"
-
-namespace engine {
-class Button;
-class CanvasGroup;
-class Node;
-class Slider;
-}  // namespace engine
 
 namespace MiniGames::Ui::MiniGames::Pizza {
 

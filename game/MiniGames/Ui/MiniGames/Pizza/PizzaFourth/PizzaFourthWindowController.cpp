@@ -2,19 +2,13 @@
 
 #include "MiniGames/Ui/MiniGames/Pizza/BakerPizza/BakerPizzaView.h"
 #include "MiniGames/Ui/MiniGames/Pizza/PizzaThird/PizzaThirdWindowView.h"
-#include "MiniGames/Ui/Windows/BakerPizzaWindow.h"
-#include "MiniGames/Ui/Windows/GeneralSceneWindow.h"
-#include "Tessel/Signals/SignalExtensions.h"
-#include "Tools/Analytic/AnalyticConstants.h"
+#include "MiniGames/Ui/Windows/EWindow.h"
 #include "engine/reactive/UiStreams.h"
 #include "engine/skeleton/SkeletonGraphic.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
 
 namespace MiniGames::Ui::MiniGames::Pizza {
-
-using Tools::Analytic::AnalyticConstants;
-using Tools::Sounds::GameSounds;
 
 namespace {
 void StopCatching(engine::Node& node) {
@@ -33,18 +27,15 @@ PizzaFourthWindowController::PizzaFourthWindowController(
     std::shared_ptr<Tools::Analytic::IAnalyticService> analyticService,
     std::shared_ptr<Tools::Sounds::ISoundService> soundService)
     : UiController(std::move(view)),
-      _signalBus(std::move(signalBus)),
+      _step{kNameGame, std::move(signalBus), std::move(analyticService), std::move(soundService)},
       _bakerPizzaView(std::move(bakerPizzaView)),
-      _pizzaThirdWindowView(std::move(pizzaThirdWindowView)),
-      _analyticService(std::move(analyticService)),
-      _soundService(std::move(soundService)) {}
+      _pizzaThirdWindowView(std::move(pizzaThirdWindowView)) {}
 
 void PizzaFourthWindowController::Initialize() {
     View->SettingsScaleFactor();
     _disposable += engine::OnClickAsObservable(*View->BtnNext()).Subscribe([this] { BakerNext(); });
-    _disposable += engine::OnClickAsObservable(*View->BtnTutorial()).Subscribe([this] { HandlerBtnTutorialClick(); });
-    _disposable +=
-        engine::OnClickAsObservable(*View->BtnTutorialClose()).Subscribe([this] { HandlerBtnTutorialCloseClick(); });
+    _hint.emplace(_step.Hint(General::StepHintOf(*View)));
+    _hint->Subscribe(_disposable);
 }
 
 void PizzaFourthWindowController::Dispose() { _disposable.Clear(); }
@@ -63,24 +54,15 @@ void PizzaFourthWindowController::BakerNext() {
     // The whole pizza, placed pieces included: a piece would otherwise keep its double tap in the
     // oven and take the taps meant for the pizza.
     StopCatchingTree(pizza);
-    _soundService->BtnEffectPlay(GameSounds::BtnClick, false, 1.0f);
-    _analyticService->SendEventSafe(AnalyticConstants::ActionOneOption(kNameGame, "choose.ingredients.confirm"));
+    _step.Click();
+    _step.Send("choose.ingredients.confirm");
     engine::Node* point = _bakerPizzaView->Point();
     pizza.SetParent(point);
     pizza.SetWorldPosition(point->WorldPosition());
-    Tessel::SignalExtensions::OpenWindow<Windows::BakerPizzaWindow>(*_signalBus, Tessel::EWindowLayer::Local);
-    Tessel::SignalExtensions::OpenWindow<Windows::GeneralSceneWindow>(*_signalBus, Tessel::EWindowLayer::Local);
+    _step.OpenNext(Windows::EWindowName(Windows::EWindow::BakerPizza));
 }
 
-void PizzaFourthWindowController::HandlerBtnTutorialClick() {
-    _soundService->BtnEffectPlay(GameSounds::BtnClick, false, 1.0f);
-    _analyticService->SendEventSafe(AnalyticConstants::ActionOneOption(kNameGame, "hint.click"));
-    View->WindowTutorial()->SetActive(true);
-}
-
-void PizzaFourthWindowController::HandlerBtnTutorialCloseClick() {
-    _soundService->BtnEffectPlay(GameSounds::BtnClick, false, 1.0f);
-    View->WindowTutorial()->SetActive(false);
-}
+void PizzaFourthWindowController::HandlerBtnTutorialClick() { _hint->Open(); }
+void PizzaFourthWindowController::HandlerBtnTutorialCloseClick() { _hint->Close(); }
 
 }  // namespace MiniGames::Ui::MiniGames::Pizza

@@ -2,13 +2,12 @@
 // Toppings: the tray items do the dragging themselves; this shows the poured sauce on the pizza
 // and, on next, hands the pizza with everything on it to the oven.
 #include <memory>
+#include <optional>
 
+#include "MiniGames/General/StepFlow/StepServices.h"
 #include "MiniGames/Ui/MiniGames/Pizza/PizzaFourth/PizzaFourthWindowView.h"
 #include "Tessel/Abstracts/UiController.h"
-#include "Tools/Analytic/IAnalyticService.h"
-#include "Tools/Sounds/ISoundService.h"
 #include "engine/di/Roles.h"
-#include "engine/di/SignalBus.h"
 #include "engine/reactive/Subscription.h"
 
 namespace MiniGames::Ui::MiniGames::Pizza {
@@ -40,11 +39,10 @@ protected:
     void OnShow() override;
 
 private:
-    std::shared_ptr<engine::di::SignalBus> _signalBus;
+    General::StepServices _step;
     std::shared_ptr<BakerPizzaView> _bakerPizzaView;
     std::shared_ptr<PizzaThirdWindowView> _pizzaThirdWindowView;
-    std::shared_ptr<Tools::Analytic::IAnalyticService> _analyticService;
-    std::shared_ptr<Tools::Sounds::ISoundService> _soundService;
+    std::optional<General::HintPanel> _hint;
     engine::SubscriptionSet _disposable;
     bool _handedOver = false;
 };

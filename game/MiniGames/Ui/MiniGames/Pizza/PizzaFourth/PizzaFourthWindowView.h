@@ -5,14 +5,8 @@
 // DragIngradientsView here.
 #include <vector>
 
+#include "MiniGames/General/ViewElements.h"
 #include "Tessel/Abstracts/UiView.h"
-
-namespace engine {
-class Button;
-class CanvasGroup;
-class Node;
-class SkeletonGraphic;
-}  // namespace engine
 
 namespace MiniGames::Pizza {
 class DragIngradientsView;

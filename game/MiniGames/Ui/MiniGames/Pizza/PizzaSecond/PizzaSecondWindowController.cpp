@@ -1,11 +1,7 @@
 #include "MiniGames/Ui/MiniGames/Pizza/PizzaSecond/PizzaSecondWindowController.h"
 
 #include "MiniGames/Ui/MiniGames/Pizza/PizzaStepHooks.h"
-#include "MiniGames/Ui/Windows/GeneralSceneWindow.h"
-#include "MiniGames/Ui/Windows/PizzaThirdWindow.h"
-#include "Tessel/Signals/SignalExtensions.h"
-#include "Tools/Analytic/AnalyticConstants.h"
-#include "engine/animation/Animator.h"
+#include "MiniGames/Ui/Windows/EWindow.h"
 #include "engine/motion/Tweens.h"
 #include "engine/reactive/UiStreams.h"
 #include "engine/skeleton/SkeletonGraphic.h"
@@ -15,9 +11,6 @@
 #include "engine/ui/Scrollbar.h"
 
 namespace MiniGames::Ui::MiniGames::Pizza {
-
-using Tools::Analytic::AnalyticConstants;
-using Tools::Sounds::GameSounds;
 
 namespace {
 constexpr float kPinTravel = 400;  // canvas units from the top of the dough to its bottom
@@ -31,22 +24,23 @@ PizzaSecondWindowController::PizzaSecondWindowController(
     std::shared_ptr<Tools::Analytic::IAnalyticService> analyticService,
     std::shared_ptr<Tools::Sounds::ISoundService> soundService)
     : UiController(std::move(view)),
-      _signalBus(std::move(signalBus)),
-      _analyticService(std::move(analyticService)),
-      _soundService(std::move(soundService)) {}
+      _step{kNameGame, std::move(signalBus), std::move(analyticService), std::move(soundService)} {}
 
 void PizzaSecondWindowController::Initialize() {
     _disposable += OnScrollbarValue(*View->Scrollbar(), [this](float v) { Rolling(v); });
     View->DoughNotReady()->GetNode().localScale = {0.5f, 0.5f, 0.5f};
-    _disposable += engine::OnClickAsObservable(*View->BtnTutorial()).Subscribe([this] { HandlerBtnTutorialClick(); });
-    _disposable +=
-        engine::OnClickAsObservable(*View->BtnTutorialClose()).Subscribe([this] { HandlerBtnTutorialCloseClick(); });
+    _hint.emplace(_step.Hint(General::StepHintOf(*View, &HintTrigger, View->countTutorial)));
+    _hint->Subscribe(_disposable);
 }
 
 void PizzaSecondWindowController::Dispose() { _disposable.Clear(); }
 
-void PizzaSecondWindowController::SendAction(const std::string& name) {
-    _analyticService->SendEventSafe(AnalyticConstants::ActionOneOption(kNameGame, name));
+const char* PizzaSecondWindowController::HintTrigger(int countTutorial) {
+    switch (countTutorial) {
+        case 0: return "IsDoughWood";
+        case 1: return "IsRolling";
+        default: return "";
+    }
 }
 
 void PizzaSecondWindowController::SetSpeed(float speed) { View->AnimTortilla()->SetTimeScale(speed); }
@@ -62,7 +56,7 @@ void PizzaSecondWindowController::Rolling(float value) {
     if (scale.x < 1 || _rolled) return;
     // The scrollbar stops here, so this runs once even though the last step may overshoot 1.
     _rolled = true;
-    SendAction("use.rolling.pin.1");
+    _step.Send("use.rolling.pin.1");
     View->Scrollbar()->interactable = false;
     engine::Tweens::MoveAnchored(View->RollinPinPos(), {0, 1000}, 0.5f).OnComplete([this] { StartFlattening(); });
 }
@@ -108,23 +102,12 @@ void PizzaSecondWindowController::SubscribePointer() {
 }
 
 void PizzaSecondWindowController::FlatteningDone() {
-    SendAction("use.rolling.pin.2");
+    _step.Send("use.rolling.pin.2");
     View->AnimTortilla()->PlayAnimation(kFinishedIdle, true);
-    Tessel::SignalExtensions::OpenWindow<Windows::PizzaThirdWindow>(*_signalBus, Tessel::EWindowLayer::Local);
-    Tessel::SignalExtensions::OpenWindow<Windows::GeneralSceneWindow>(*_signalBus, Tessel::EWindowLayer::Local);
+    _step.OpenNext(Windows::EWindowName(Windows::EWindow::PizzaThird));
 }
 
-void PizzaSecondWindowController::HandlerBtnTutorialClick() {
-    SendAction("hint.click");
-    _soundService->BtnEffectPlay(GameSounds::BtnClick, false, 1.0f);
-    View->WindowTutorial()->SetActive(true);
-    if (View->countTutorial == 0) View->Animator()->SetTrigger("IsDoughWood");
-    else if (View->countTutorial == 1) View->Animator()->SetTrigger("IsRolling");
-}
-
-void PizzaSecondWindowController::HandlerBtnTutorialCloseClick() {
-    _soundService->BtnEffectPlay(GameSounds::BtnClick, false, 1.0f);
-    View->WindowTutorial()->SetActive(false);
-}
+void PizzaSecondWindowController::HandlerBtnTutorialClick() { _hint->Open(); }
+void PizzaSecondWindowController::HandlerBtnTutorialCloseClick() { _hint->Close(); }
 
 }  // namespace MiniGames::Ui::MiniGames::Pizza

@@ -4,14 +4,13 @@
 // the child holds the pin drawn on the dough, and running on its own after "finish". Its end
 // opens the sauce step.
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "MiniGames/General/StepFlow/StepServices.h"
 #include "MiniGames/Ui/MiniGames/Pizza/PizzaSecond/PizzaSecondWindowView.h"
 #include "Tessel/Abstracts/UiController.h"
-#include "Tools/Analytic/IAnalyticService.h"
-#include "Tools/Sounds/ISoundService.h"
 #include "engine/di/Roles.h"
-#include "engine/di/SignalBus.h"
 #include "engine/reactive/Subscription.h"
 
 namespace MiniGames::Ui::MiniGames::Pizza {
@@ -21,6 +20,8 @@ class PizzaSecondWindowController : public Tessel::UiController<PizzaSecondWindo
                                     public engine::di::IDisposable {
 public:
     static constexpr const char* kNameGame = "start.game.pizza";
+    // The hint's trigger at a hint stage: "IsDoughWood" rolling, "IsRolling" flattening.
+    static const char* HintTrigger(int countTutorial);
 
     PizzaSecondWindowController(std::shared_ptr<PizzaSecondWindowView> view,
                                 std::shared_ptr<engine::di::SignalBus> signalBus,
@@ -39,12 +40,10 @@ private:
     void Rolling(float value);
     void StartFlattening();
     void FlatteningDone();
-    void SendAction(const std::string& name);
     void SetSpeed(float speed);
 
-    std::shared_ptr<engine::di::SignalBus> _signalBus;
-    std::shared_ptr<Tools::Analytic::IAnalyticService> _analyticService;
-    std::shared_ptr<Tools::Sounds::ISoundService> _soundService;
+    General::StepServices _step;
+    std::optional<General::HintPanel> _hint;
     engine::SubscriptionSet _disposable;
     bool _rolled = false;
     bool _pointerSubscribed = false;

@@ -3,11 +3,7 @@
 #include <cmath>
 
 #include "MiniGames/General/Gestures/StrokeMeter.h"
-#include "MiniGames/Ui/Windows/GeneralSceneWindow.h"
-#include "MiniGames/Ui/Windows/PizzaFourthWindow.h"
-#include "Tessel/Signals/SignalExtensions.h"
-#include "Tools/Analytic/AnalyticConstants.h"
-#include "engine/animation/Animator.h"
+#include "MiniGames/Ui/Windows/EWindow.h"
 #include "engine/core/Time.h"
 #include "engine/input/PointerEvents.h"
 #include "engine/motion/Tweens.h"
@@ -23,7 +19,6 @@
 namespace MiniGames::Ui::MiniGames::Pizza {
 
 using engine::Ease;
-using Tools::Analytic::AnalyticConstants;
 using Tools::Sounds::GameSounds;
 
 namespace {
@@ -53,9 +48,15 @@ PizzaThirdWindowController::PizzaThirdWindowController(
     std::shared_ptr<Tools::Analytic::IAnalyticService> analyticService,
     std::shared_ptr<Tools::Sounds::ISoundService> soundService)
     : UiController(std::move(view)),
-      _signalBus(std::move(signalBus)),
-      _analyticService(std::move(analyticService)),
-      _soundService(std::move(soundService)) {}
+      _step{kNameGame, std::move(signalBus), std::move(analyticService), std::move(soundService)} {}
+
+const char* PizzaThirdWindowController::HintTrigger(int countTutorial) {
+    switch (countTutorial) {
+        case 0: return "IsSouce";
+        case 1: return "IsCheese";
+        default: return "";
+    }
+}
 
 void PizzaThirdWindowController::Initialize() {
     View->SettingsScaleFactor();
@@ -66,9 +67,8 @@ void PizzaThirdWindowController::Initialize() {
         engine::OnDragAsObservable(grater).Subscribe([this](const engine::PointerEventData& e) { Grating(e); });
     _disposable += engine::OnEndDragAsObservable(grater).Subscribe([this] { View->CheeseParticle()->Stop(); });
     for (engine::SkeletonGraphic* bottle : View->AnimSouce()) SubscribeBottle(*bottle);
-    _disposable += engine::OnClickAsObservable(*View->BtnTutorial()).Subscribe([this] { HandlerTutorialBtnClick(); });
-    _disposable +=
-        engine::OnClickAsObservable(*View->BtnTutorialClose()).Subscribe([this] { HandlerTutorialCloseBtnClick(); });
+    _hint.emplace(_step.Hint(General::StepHintOf(*View, &HintTrigger, View->countTutorial)));
+    _hint->Subscribe(_disposable);
 }
 
 void PizzaThirdWindowController::Dispose() { _disposable.Clear(); }
@@ -127,7 +127,7 @@ void PizzaThirdWindowController::EndDrag(engine::SkeletonGraphic& bottle) {
 
 void PizzaThirdWindowController::Pour(engine::SkeletonGraphic& bottle) {
     engine::SkeletonGraphic* b = &bottle;
-    _soundService->GameEffectPlay(GameSounds::Sauce, false, 1.0f);
+    _step.soundService->GameEffectPlay(GameSounds::Sauce, false, 1.0f);
     engine::PlayOnce(bottle, kPouring, [this, b] {
         b->PlayAnimation(kIdle, true);
         EndDrag(*b);
@@ -142,8 +142,7 @@ void PizzaThirdWindowController::HandlerFlourSouce(const std::string& eventName)
 
 void PizzaThirdWindowController::SauceSpread(engine::SkeletonGraphic& bottle) {
     std::string option = SauceOption(bottle.initialSkinName);
-    if (!option.empty())
-        _analyticService->SendEventSafe(AnalyticConstants::ActionTwoOption(kNameGame, "choose.sauce", option));
+    if (!option.empty()) _step.Send("choose.sauce", option);
     View->AnimSouceOnFlour()->PlayAnimation(kSpread, true);
     engine::Tweens::MoveAnchored(View->Easter(), View->PointCheeseEraser()->anchoredPosition, 0.5f)
         .SetEase(Ease::Linear)
@@ -174,22 +173,11 @@ void PizzaThirdWindowController::Grating(const engine::PointerEventData& e) {
 void PizzaThirdWindowController::CheeseDone() {
     if (View->isEndCheese) return;
     View->isEndCheese = true;
-    _analyticService->SendEventSafe(AnalyticConstants::ActionOneOption(kNameGame, "add.cheese"));
-    Tessel::SignalExtensions::OpenWindow<Windows::PizzaFourthWindow>(*_signalBus, Tessel::EWindowLayer::Local);
-    Tessel::SignalExtensions::OpenWindow<Windows::GeneralSceneWindow>(*_signalBus, Tessel::EWindowLayer::Local);
+    _step.Send("add.cheese");
+    _step.OpenNext(Windows::EWindowName(Windows::EWindow::PizzaFourth));
 }
 
-void PizzaThirdWindowController::HandlerTutorialBtnClick() {
-    _soundService->BtnEffectPlay(GameSounds::BtnClick, false, 1.0f);
-    _analyticService->SendEventSafe(AnalyticConstants::ActionOneOption(kNameGame, "hint.click"));
-    View->WindowTutorial()->SetActive(true);
-    if (View->countTutorial == 0) View->Animator()->SetTrigger("IsSouce");
-    else if (View->countTutorial == 1) View->Animator()->SetTrigger("IsCheese");
-}
-
-void PizzaThirdWindowController::HandlerTutorialCloseBtnClick() {
-    _soundService->BtnEffectPlay(GameSounds::BtnClick, false, 1.0f);
-    View->WindowTutorial()->SetActive(false);
-}
+void PizzaThirdWindowController::HandlerTutorialBtnClick() { _hint->Open(); }
+void PizzaThirdWindowController::HandlerTutorialCloseBtnClick() { _hint->Close(); }
 
 }  // namespace MiniGames::Ui::MiniGames::Pizza

@@ -3,14 +3,13 @@
 // grater then slides in, and fast upward strokes move it across the pizza while three cheese
 // layers fade in; when it has travelled far enough it leaves and the toppings step opens.
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "MiniGames/General/StepFlow/StepServices.h"
 #include "MiniGames/Ui/MiniGames/Pizza/PizzaThird/PizzaThirdWindowView.h"
 #include "Tessel/Abstracts/UiController.h"
-#include "Tools/Analytic/IAnalyticService.h"
-#include "Tools/Sounds/ISoundService.h"
 #include "engine/di/Roles.h"
-#include "engine/di/SignalBus.h"
 #include "engine/reactive/Subscription.h"
 
 namespace engine {
@@ -26,6 +25,8 @@ public:
     static constexpr const char* kNameGame = "start.game.pizza";
     // The analytics option of a sauce skin: "sauce_red" → "red"; empty for a skin that is no sauce.
     static std::string SauceOption(const std::string& skin);
+    // The hint's trigger at a hint stage: "IsSouce" the sauce, "IsCheese" the grater.
+    static const char* HintTrigger(int countTutorial);
 
     PizzaThirdWindowController(std::shared_ptr<PizzaThirdWindowView> view,
                                std::shared_ptr<engine::di::SignalBus> signalBus,
@@ -49,9 +50,8 @@ private:
     void Grating(const engine::PointerEventData& e);
     void CheeseDone();
 
-    std::shared_ptr<engine::di::SignalBus> _signalBus;
-    std::shared_ptr<Tools::Analytic::IAnalyticService> _analyticService;
-    std::shared_ptr<Tools::Sounds::ISoundService> _soundService;
+    General::StepServices _step;
+    std::optional<General::HintPanel> _hint;
     engine::SubscriptionSet _disposable;
     // The bottle under the finger: only a held bottle can be poured, not one flying back
     // across the dough.

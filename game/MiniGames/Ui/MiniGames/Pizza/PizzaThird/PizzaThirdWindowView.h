@@ -5,18 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "MiniGames/General/ViewElements.h"
 #include "Tessel/Abstracts/UiView.h"
 #include "engine/core/Math.h"
-
-namespace engine {
-class Animator;
-class Button;
-class Image;
-class Node;
-class ParticleEmitter;
-class Scrollbar;
-class SkeletonGraphic;
-}  // namespace engine
 
 namespace MiniGames::Ui::MiniGames::Pizza {
 
