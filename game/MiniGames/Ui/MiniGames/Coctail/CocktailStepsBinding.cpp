@@ -9,16 +9,15 @@
 #include "MiniGames/Ui/Windows/SecondFruitNinjaWindow.h"
 #include "MiniGames/Ui/Windows/SecondWatermelonWindow.h"
 #include "MiniGames/Ui/Windows/ThirdMixerCocktailWindow.h"
-#include "Tessel/UiBindExtensions.h"
+#include "MiniGames/General/StepFlow/BindStep.h"
 
 namespace MiniGames::Ui::MiniGames::Coctail {
 
 using engine::di::Container;
 using engine::di::SignalBus;
+using ::MiniGames::General::BindStepWith;
 using ::MiniGames::Service::ISelectFruitService;
 using ::MiniGames::Service::ISelectMiniGamesCocktailService;
-using Tessel::UiBindExtensions;
-using Tessel::ViewTemplate;
 using Tools::Analytic::IAnalyticService;
 using Tools::Sounds::ISoundService;
 
@@ -26,34 +25,21 @@ namespace {
 // The steps whose controller takes the view, the bus, the drink, analytics and sound.
 template <class TWindow, class TController, class TView>
 void BindDrinkStep(Container& container, engine::Node* canvas) {
-    container.BindInterfacesAndSelfTo<TWindow>().AsSingle();
-    UiBindExtensions::BindUiView<TController, TView>(container, ViewTemplate::Named(TWindow().Name()), canvas, [](Container& c) {
-        return std::make_shared<TController>(c.Resolve<TView>(), c.Resolve<SignalBus>(),
-                                             c.Resolve<ISelectMiniGamesCocktailService>(), c.Resolve<IAnalyticService>(),
-                                             c.Resolve<ISoundService>());
-    });
+    BindStepWith<TWindow, TController, TView, SignalBus, ISelectMiniGamesCocktailService, IAnalyticService,
+                 ISoundService>(container, canvas, TWindow().Name());
 }
 // The steps that also need the chosen fruits and the slicing view.
 template <class TWindow, class TController, class TView>
 void BindFruitStep(Container& container, engine::Node* canvas) {
-    container.BindInterfacesAndSelfTo<TWindow>().AsSingle();
-    UiBindExtensions::BindUiView<TController, TView>(container, ViewTemplate::Named(TWindow().Name()), canvas, [](Container& c) {
-        return std::make_shared<TController>(c.Resolve<TView>(), c.Resolve<SignalBus>(), c.Resolve<ISelectFruitService>(),
-                                             c.Resolve<ISelectMiniGamesCocktailService>(),
-                                             c.Resolve<SecondWindowFruitNinjaView>(), c.Resolve<IAnalyticService>(),
-                                             c.Resolve<ISoundService>());
-    });
+    BindStepWith<TWindow, TController, TView, SignalBus, ISelectFruitService, ISelectMiniGamesCocktailService,
+                 SecondWindowFruitNinjaView, IAnalyticService, ISoundService>(container, canvas, TWindow().Name());
 }
 }  // namespace
 
 void BindCocktailSteps(Container& container, engine::Node* canvas) {
-    container.BindInterfacesAndSelfTo<Windows::FirstCocktailWindow>().AsSingle();
-    UiBindExtensions::BindUiView<FirstWindowCocktailController, FirstWindowCocktailView>(
-        container, ViewTemplate::Named("FirstCocktail"), canvas, [](Container& c) {
-            return std::make_shared<FirstWindowCocktailController>(
-                c.Resolve<FirstWindowCocktailView>(), c.Resolve<SignalBus>(), c.Resolve<ISelectFruitService>(),
-                c.Resolve<ISelectMiniGamesCocktailService>(), c.Resolve<IAnalyticService>(), c.Resolve<ISoundService>());
-        });
+    BindStepWith<Windows::FirstCocktailWindow, FirstWindowCocktailController, FirstWindowCocktailView, SignalBus,
+                 ISelectFruitService, ISelectMiniGamesCocktailService, IAnalyticService, ISoundService>(
+        container, canvas, "FirstCocktail");
     BindFruitStep<Windows::SecondClearFruitCocktailWindow, SecondWindowClearFruitCocktailController,
                   SecondWindowClearFruitCocktailView>(container, canvas);
     BindFruitStep<Windows::SecondDivideFruitWindow, SecondWindowDivideFruitController, SecondWindowDivideFruitView>(
@@ -66,13 +52,8 @@ void BindCocktailSteps(Container& container, engine::Node* canvas) {
     BindDrinkStep<Windows::FourSelectCapWindow, FourWindowSelectCapController, FourWindowSelectCapView>(container, canvas);
     BindDrinkStep<Windows::FiveAdditionFruitWindow, FiveWindowAdditionFruitController, FiveWindowAdditionFruitView>(
         container, canvas);
-    container.BindInterfacesAndSelfTo<Windows::FinishCoctailWindow>().AsSingle();
-    UiBindExtensions::BindUiView<FinishCoctailWindowController, FinishCoctailWindowView>(
-        container, ViewTemplate::Named("FinishCoctail"), canvas, [](Container& c) {
-            return std::make_shared<FinishCoctailWindowController>(c.Resolve<FinishCoctailWindowView>(),
-                                                                   c.Resolve<ISelectMiniGamesCocktailService>(),
-                                                                   c.Resolve<SignalBus>(), c.Resolve<ISoundService>());
-        });
+    BindStepWith<Windows::FinishCoctailWindow, FinishCoctailWindowController, FinishCoctailWindowView,
+                 ISelectMiniGamesCocktailService, SignalBus, ISoundService>(container, canvas, "FinishCoctail");
 }
 
 }  // namespace MiniGames::Ui::MiniGames::Coctail

@@ -4,15 +4,10 @@
 
 #include "MiniGames/Coctail/IngredientFruit/IngredientFruitCount.h"
 #include "MiniGames/General/Gestures/DropZone.h"
-#include "MiniGames/Ui/MiniGames/Coctail/CocktailHint.h"
-#include "MiniGames/Ui/Windows/GeneralSceneWindow.h"
-#include "Tessel/Signals/SignalExtensions.h"
-#include "Tools/Analytic/AnalyticConstants.h"
+#include "MiniGames/General/StepFlow/NextStep.h"
 #include "engine/motion/Tweens.h"
 #include "engine/physics/Contact2D.h"
-#include "engine/reactive/UiStreams.h"
 #include "engine/scene/Node.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 
 namespace MiniGames::Ui::MiniGames::Coctail {
@@ -23,9 +18,6 @@ using ::MiniGames::Coctail::IngredientFruitName;
 using ::MiniGames::General::Gestures::Carry;
 using ::MiniGames::General::Gestures::CarryConfig;
 using ::MiniGames::General::Gestures::DropZone;
-using Tessel::EWindowLayer;
-using Tessel::SignalExtensions;
-using Tools::Analytic::AnalyticConstants;
 using Tools::Sounds::GameSounds;
 
 namespace {
@@ -39,16 +31,14 @@ FirstWindowCocktailController::FirstWindowCocktailController(
     std::shared_ptr<Tools::Analytic::IAnalyticService> analyticService,
     std::shared_ptr<Tools::Sounds::ISoundService> soundService)
     : UiController(std::move(view)),
-      _signalBus(std::move(signalBus)),
+      _step{std::move(signalBus), std::move(selectMiniGamesCocktailService), std::move(analyticService),
+            std::move(soundService)},
       _selectFruitService(std::move(selectFruitService)),
-      _selectMiniGamesCocktailService(std::move(selectMiniGamesCocktailService)),
-      _analyticService(std::move(analyticService)),
-      _soundService(std::move(soundService)) {}
+      _hint(CocktailHintPanel(View->Hint(), _step)) {}
 
 void FirstWindowCocktailController::Initialize() {
-    _soundService->MusicPlay(GameSounds::GamePlayMusicFourth, true, 1.0f);
-    SignalExtensions::OpenWindow(*_signalBus, std::string("FirstCocktail"), EWindowLayer::Local);
-    SignalExtensions::OpenWindow<Windows::GeneralSceneWindow>(*_signalBus, EWindowLayer::Local);
+    _step.sound->MusicPlay(GameSounds::GamePlayMusicFourth, true, 1.0f);
+    General::OpenNextStep(*_step.signalBus, "FirstCocktail");
     View->SettingsScaleFactor();
     const auto& fruits = View->Fruits();
     for (size_t i = 0; i < fruits.size(); ++i) {
@@ -65,7 +55,7 @@ void FirstWindowCocktailController::Initialize() {
             .staysInert = [this, i] { return View->states[i].placed || BothPlaced(); },
             .pickedUp =
                 [this, &node] {
-                    _soundService->BtnEffectPlay(GameSounds::BtnClick, false, 1.0f);
+                    _step.sound->BtnEffectPlay(GameSounds::BtnClick, false, 1.0f);
                     node.localScale = {1, 1, 1};  // the sway may have stopped mid-bounce
                 },
         });
@@ -80,9 +70,7 @@ void FirstWindowCocktailController::Initialize() {
                                 [this, i] { View->states[i].isAction = false; });
         _carries.push_back(std::move(carry));
     }
-    _disposable += engine::OnClickAsObservable(*View->BtnTutorial()).Subscribe([this] { HandlerClickTutorialBtn(); });
-    _disposable +=
-        engine::OnClickAsObservable(*View->BtnTutorialClose()).Subscribe([this] { HandlerClickTutorialCloseBtn(); });
+    _hint.Subscribe(_disposable);
 }
 
 void FirstWindowCocktailController::Dispose() { _disposable.Clear(); }
@@ -92,7 +80,7 @@ bool FirstWindowCocktailController::BothPlaced() const { return View->isEmptyFir
 void FirstWindowCocktailController::Released(size_t fruit) {
     auto& state = View->states[fruit];
     if (state.placed || !state.isAction || BothPlaced()) return;
-    _soundService->BtnEffectPlay(GameSounds::BtnClick, false, 1.0f);
+    _step.sound->BtnEffectPlay(GameSounds::BtnClick, false, 1.0f);
     Place(fruit, !View->isEmptyFirst);
 }
 
@@ -101,7 +89,7 @@ void FirstWindowCocktailController::Place(size_t fruit, bool first) {
     engine::Node& node = picked.GetNode();
     View->states[fruit].placed = true;
     std::string name(IngredientFruitName(picked.commonId));
-    auto& routing = *_selectMiniGamesCocktailService;
+    auto& routing = *_step.drink;
     // The move to the place wins over any return still running.
     engine::Tweens::Kill(node);
     engine::Tweens::Scale(node, kInJugScale, kMoveSeconds);
@@ -109,32 +97,21 @@ void FirstWindowCocktailController::Place(size_t fruit, bool first) {
         View->isEmptyFirst = true;
         engine::Tweens::MoveAnchored(node, View->Point1()->anchoredPosition, kMoveSeconds);
         _selectFruitService->SelectFirstFruit(name);
-        _analyticService->SendEventSafe(
-            AnalyticConstants::ActionTwoOption(CocktailHint::kNameGame, "choose.fruit.1", picked.nameFruitAnalytic));
+        _step.Send("choose.fruit.1", picked.nameFruitAnalytic);
         if (NeedsNoPreparing(picked.commonId)) routing.CheckClearFirstFruit(true);
         return;
     }
     View->isEmptySecond = true;
     _selectFruitService->SelectSecondFruit(name);
-    _analyticService->SendEventSafe(
-        AnalyticConstants::ActionTwoOption(CocktailHint::kNameGame, "choose.fruit.2", picked.nameFruitAnalytic));
+    _step.Send("choose.fruit.2", picked.nameFruitAnalytic);
     if (NeedsNoPreparing(picked.commonId)) routing.CheckClearSecondFruit(true);
     // Both places are full: nothing else can be taken.
     for (size_t i = 0; i < _carries.size(); ++i)
         if (!View->states[i].placed) _carries[i]->SetTouchable(false);
     engine::Tweens::MoveAnchored(node, View->Point2()->anchoredPosition, kMoveSeconds).OnComplete([this] {
-        _selectMiniGamesCocktailService->SelectPrepareFruit("prepare.fruit.1");
-        SignalExtensions::OpenWindow(*_signalBus, std::string("SecondClearFruitCocktail"), EWindowLayer::Local);
-        SignalExtensions::OpenWindow<Windows::GeneralSceneWindow>(*_signalBus, EWindowLayer::Local);
+        _step.drink->SelectPrepareFruit("prepare.fruit.1");
+        General::OpenNextStep(*_step.signalBus, "SecondClearFruitCocktail");
     });
-}
-
-void FirstWindowCocktailController::HandlerClickTutorialBtn() {
-    CocktailHint::Open(*_soundService, _analyticService.get(), *View->WindowTutorial());
-}
-
-void FirstWindowCocktailController::HandlerClickTutorialCloseBtn() {
-    CocktailHint::Close(*_soundService, *View->WindowTutorial());
 }
 
 }  // namespace MiniGames::Ui::MiniGames::Coctail

@@ -7,14 +7,10 @@
 #include <vector>
 
 #include "MiniGames/General/Gestures/Carry.h"
-#include "MiniGames/Service/ISelectFruitService.h"
-#include "MiniGames/Service/ISelectMiniGamesCocktailService.h"
+#include "MiniGames/Ui/MiniGames/Coctail/CocktailStep.h"
 #include "MiniGames/Ui/MiniGames/Coctail/FirstCocktail/FirstWindowCocktailView.h"
 #include "Tessel/Abstracts/UiController.h"
-#include "Tools/Analytic/IAnalyticService.h"
-#include "Tools/Sounds/ISoundService.h"
 #include "engine/di/Roles.h"
-#include "engine/di/SignalBus.h"
 #include "engine/reactive/Subscription.h"
 
 namespace MiniGames::Ui::MiniGames::Coctail {
@@ -35,19 +31,17 @@ public:
 
     void Initialize() override;
     void Dispose() override;
-    void HandlerClickTutorialBtn();
-    void HandlerClickTutorialCloseBtn();
+    void HandlerClickTutorialBtn() { _hint.Open(); }
+    void HandlerClickTutorialCloseBtn() { _hint.Close(); }
 
 private:
     bool BothPlaced() const;
     void Released(size_t fruit);
     void Place(size_t fruit, bool first);
 
-    std::shared_ptr<engine::di::SignalBus> _signalBus;
+    CocktailStepServices _step;
     std::shared_ptr<::MiniGames::Service::ISelectFruitService> _selectFruitService;
-    std::shared_ptr<::MiniGames::Service::ISelectMiniGamesCocktailService> _selectMiniGamesCocktailService;
-    std::shared_ptr<Tools::Analytic::IAnalyticService> _analyticService;
-    std::shared_ptr<Tools::Sounds::ISoundService> _soundService;
+    General::HintPanel _hint;
     std::vector<std::unique_ptr<::MiniGames::General::Gestures::Carry>> _carries;  // one per fruit
     engine::SubscriptionSet _disposable;
 };

@@ -14,9 +14,7 @@ void FirstWindowCocktailView::BindElements() {
     point1 = &RequireNode("point1");
     point2 = &RequireNode("point2");
     RequireNode(kJug);
-    btnTutorial = Require<engine::Button>("btnTutorial");
-    btnTutorialClose = Require<engine::Button>("btnTutorialClose");
-    windowTutorial = &RequireNode("windowTutorial");
+    hint = CocktailHintElements::Of(GetNode());
 }
 
 }  // namespace MiniGames::Ui::MiniGames::Coctail

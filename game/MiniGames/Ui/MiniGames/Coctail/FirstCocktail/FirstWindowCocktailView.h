@@ -8,13 +8,13 @@
 // Each fruit keeps its own drag state: whether it is over the jug and where its drag began.
 #include <vector>
 
+#include "MiniGames/Ui/MiniGames/Coctail/CocktailStep.h"
 #include "Tessel/Abstracts/UiView.h"
 #include "engine/core/Math.h"
 
 namespace engine {
-class Button;
 class Node;
-}  // namespace engine
+}
 
 namespace MiniGames::Coctail {
 class IngredientFruitCount;
@@ -41,9 +41,7 @@ public:
     const std::vector<::MiniGames::Coctail::IngredientFruitCount*>& Fruits() const { return fruits; }
     engine::Node* Point1() const { return point1; }
     engine::Node* Point2() const { return point2; }
-    engine::Button* BtnTutorial() const { return btnTutorial; }
-    engine::Button* BtnTutorialClose() const { return btnTutorialClose; }
-    engine::Node* WindowTutorial() const { return windowTutorial; }
+    const CocktailHintElements& Hint() const { return hint; }
 
 protected:
     void BindElements() override;
@@ -52,9 +50,7 @@ private:
     std::vector<::MiniGames::Coctail::IngredientFruitCount*> fruits;
     engine::Node* point1 = nullptr;
     engine::Node* point2 = nullptr;
-    engine::Button* btnTutorial = nullptr;
-    engine::Button* btnTutorialClose = nullptr;
-    engine::Node* windowTutorial = nullptr;
+    CocktailHintElements hint;
 };
 
 }  // namespace MiniGames::Ui::MiniGames::Coctail

@@ -1,10 +1,7 @@
 #include "MiniGames/Ui/MiniGames/Coctail/FiveAdditionFruit/FiveWindowAdditionFruitController.h"
 
+#include "MiniGames/General/StepFlow/NextStep.h"
 #include "MiniGames/Ui/MiniGames/Coctail/CocktailCupSkin.h"
-#include "MiniGames/Ui/MiniGames/Coctail/CocktailHint.h"
-#include "MiniGames/Ui/Windows/GeneralSceneWindow.h"
-#include "Tessel/Signals/SignalExtensions.h"
-#include "Tools/Analytic/AnalyticConstants.h"
 #include "engine/reactive/UiStreams.h"
 #include "engine/scene/Node.h"
 #include "engine/skeleton/SkeletonGraphic.h"
@@ -12,7 +9,6 @@
 
 namespace MiniGames::Ui::MiniGames::Coctail {
 
-using Tools::Analytic::AnalyticConstants;
 using Tools::Sounds::GameSounds;
 
 FiveWindowAdditionFruitController::FiveWindowAdditionFruitController(
@@ -21,23 +17,20 @@ FiveWindowAdditionFruitController::FiveWindowAdditionFruitController(
     std::shared_ptr<Tools::Analytic::IAnalyticService> analyticService,
     std::shared_ptr<Tools::Sounds::ISoundService> soundService)
     : UiController(std::move(view)),
-      _signalBus(std::move(signalBus)),
-      _selectMiniGamesCocktailService(std::move(selectMiniGamesCocktailService)),
-      _analyticService(std::move(analyticService)),
-      _soundService(std::move(soundService)) {}
+      _step{std::move(signalBus), std::move(selectMiniGamesCocktailService), std::move(analyticService),
+            std::move(soundService)},
+      _hint(CocktailHintPanel(View->Hint(), _step)) {}
 
 void FiveWindowAdditionFruitController::Initialize() {
     _disposable += engine::OnClickAsObservable(*View->BtnFinish()).Subscribe([this] { HandlerFinishClick(); });
-    _disposable += engine::OnClickAsObservable(*View->BtnTutorial()).Subscribe([this] { HandlerClickTutorialBtn(); });
-    _disposable +=
-        engine::OnClickAsObservable(*View->BtnTutorialClose()).Subscribe([this] { HandlerClickTutorialCloseBtn(); });
+    _hint.Subscribe(_disposable);
 }
 
 void FiveWindowAdditionFruitController::OnShow() {
     // Once: the finished cocktail above it never closes back to here.
     if (_shown) return;
     _shown = true;
-    auto& drink = *_selectMiniGamesCocktailService;
+    auto& drink = *_step.drink;
     engine::SkeletonGraphic* cup = View->CapsSkeleton();
     CocktailCupSkin::Show(*cup, {CocktailCupSkin::Cup(drink), CocktailCupSkin::Jug(drink)});
     View->Block()->SetActive(true);
@@ -52,19 +45,9 @@ void FiveWindowAdditionFruitController::OnShow() {
 void FiveWindowAdditionFruitController::HandlerFinishClick() {
     if (_finished) return;
     _finished = true;
-    _soundService->BtnEffectPlay(GameSounds::BtnClick, false, 1.0f);
-    _analyticService->SendEventSafe(
-        AnalyticConstants::ActionOneOption(CocktailHint::kNameGame, "choose.decorations.confirm"));
-    Tessel::SignalExtensions::OpenWindow(*_signalBus, std::string("FinishCoctail"), Tessel::EWindowLayer::Local);
-    Tessel::SignalExtensions::OpenWindow<Windows::GeneralSceneWindow>(*_signalBus, Tessel::EWindowLayer::Local);
-}
-
-void FiveWindowAdditionFruitController::HandlerClickTutorialBtn() {
-    CocktailHint::Open(*_soundService, _analyticService.get(), *View->WindowTutorial());
-}
-
-void FiveWindowAdditionFruitController::HandlerClickTutorialCloseBtn() {
-    CocktailHint::Close(*_soundService, *View->WindowTutorial());
+    _step.sound->BtnEffectPlay(GameSounds::BtnClick, false, 1.0f);
+    _step.Send("choose.decorations.confirm");
+    General::OpenNextStep(*_step.signalBus, "FinishCoctail");
 }
 
 }  // namespace MiniGames::Ui::MiniGames::Coctail

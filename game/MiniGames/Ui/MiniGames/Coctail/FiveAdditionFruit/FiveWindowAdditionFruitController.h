@@ -3,13 +3,10 @@
 // pour has played, and on finish opens the finished cocktail.
 #include <memory>
 
-#include "MiniGames/Service/ISelectMiniGamesCocktailService.h"
+#include "MiniGames/Ui/MiniGames/Coctail/CocktailStep.h"
 #include "MiniGames/Ui/MiniGames/Coctail/FiveAdditionFruit/FiveWindowAdditionFruitView.h"
 #include "Tessel/Abstracts/UiController.h"
-#include "Tools/Analytic/IAnalyticService.h"
-#include "Tools/Sounds/ISoundService.h"
 #include "engine/di/Roles.h"
-#include "engine/di/SignalBus.h"
 #include "engine/reactive/Subscription.h"
 
 namespace MiniGames::Ui::MiniGames::Coctail {
@@ -27,17 +24,15 @@ public:
     void Initialize() override;
     void Dispose() override { _disposable.Clear(); }
     void HandlerFinishClick();
-    void HandlerClickTutorialBtn();
-    void HandlerClickTutorialCloseBtn();
+    void HandlerClickTutorialBtn() { _hint.Open(); }
+    void HandlerClickTutorialCloseBtn() { _hint.Close(); }
 
 protected:
     void OnShow() override;
 
 private:
-    std::shared_ptr<engine::di::SignalBus> _signalBus;
-    std::shared_ptr<::MiniGames::Service::ISelectMiniGamesCocktailService> _selectMiniGamesCocktailService;
-    std::shared_ptr<Tools::Analytic::IAnalyticService> _analyticService;
-    std::shared_ptr<Tools::Sounds::ISoundService> _soundService;
+    CocktailStepServices _step;
+    General::HintPanel _hint;
     engine::SubscriptionSet _disposable;
     bool _shown = false;
     bool _finished = false;

@@ -11,9 +11,7 @@ void FiveWindowAdditionFruitView::BindElements() {
     capsSkeleton = Require<engine::SkeletonGraphic>("capsSkeleton");
     RequireNode(::MiniGames::Coctail::DragIngredientCoctail::kCap);
     btnFinish = Require<engine::Button>("btnFinish");
-    btnTutorial = Require<engine::Button>("btnTutorial");
-    btnTutorialClose = Require<engine::Button>("btnTutorialClose");
-    windowTutorial = &RequireNode("windowTutorial");
+    hint = CocktailHintElements::Of(GetNode());
     block = &RequireNode("block");
     engine::Node* dragSlot = &RequireNode("dragSlot");
     // The container injects the items' services right after the view is built.

@@ -6,6 +6,7 @@
 // "Cap", dragSlot, btnFinish, btnTutorial, btnTutorialClose and windowTutorial.
 #include <vector>
 
+#include "MiniGames/Ui/MiniGames/Coctail/CocktailStep.h"
 #include "Tessel/Abstracts/UiView.h"
 
 namespace engine {
@@ -24,9 +25,7 @@ class FiveWindowAdditionFruitView : public Tessel::UiView {
 public:
     engine::SkeletonGraphic* CapsSkeleton() const { return capsSkeleton; }
     engine::Button* BtnFinish() const { return btnFinish; }
-    engine::Button* BtnTutorial() const { return btnTutorial; }
-    engine::Button* BtnTutorialClose() const { return btnTutorialClose; }
-    engine::Node* WindowTutorial() const { return windowTutorial; }
+    const CocktailHintElements& Hint() const { return hint; }
     engine::Node* Block() const { return block; }
     const std::vector<::MiniGames::Coctail::DragIngredientCoctail*>& Items() const { return items; }
 
@@ -36,11 +35,9 @@ protected:
 private:
     engine::SkeletonGraphic* capsSkeleton = nullptr;
     engine::Button* btnFinish = nullptr;
-    engine::Button* btnTutorial = nullptr;
-    engine::Button* btnTutorialClose = nullptr;
-    engine::Node* windowTutorial = nullptr;
     engine::Node* block = nullptr;
     std::vector<::MiniGames::Coctail::DragIngredientCoctail*> items;
+    CocktailHintElements hint;
 };
 
 }  // namespace MiniGames::Ui::MiniGames::Coctail

@@ -1,9 +1,6 @@
 #include "MiniGames/Ui/MiniGames/Coctail/FourSelectCap/FourWindowSelectCapController.h"
 
-#include "MiniGames/Ui/MiniGames/Coctail/CocktailHint.h"
-#include "MiniGames/Ui/Windows/GeneralSceneWindow.h"
-#include "Tessel/Signals/SignalExtensions.h"
-#include "Tools/Analytic/AnalyticConstants.h"
+#include "MiniGames/General/StepFlow/NextStep.h"
 #include "engine/motion/Sequence.h"
 #include "engine/motion/Tweens.h"
 #include "engine/reactive/UiStreams.h"
@@ -12,7 +9,6 @@
 
 namespace MiniGames::Ui::MiniGames::Coctail {
 
-using Tools::Analytic::AnalyticConstants;
 using Tools::Sounds::GameSounds;
 
 FourWindowSelectCapController::FourWindowSelectCapController(
@@ -21,10 +17,9 @@ FourWindowSelectCapController::FourWindowSelectCapController(
     std::shared_ptr<Tools::Analytic::IAnalyticService> analyticService,
     std::shared_ptr<Tools::Sounds::ISoundService> soundService)
     : UiController(std::move(view)),
-      _signalBus(std::move(signalBus)),
-      _selectMiniGamesCocktailService(std::move(selectMiniGamesCocktailService)),
-      _analyticService(std::move(analyticService)),
-      _soundService(std::move(soundService)) {}
+      _step{std::move(signalBus), std::move(selectMiniGamesCocktailService), std::move(analyticService),
+            std::move(soundService)},
+      _hint(CocktailHintPanel(View->Hint(), _step)) {}
 
 void FourWindowSelectCapController::Initialize() {
     const auto& caps = View->BtnCaps();
@@ -32,20 +27,17 @@ void FourWindowSelectCapController::Initialize() {
         std::string number = std::to_string(i + 1);
         _disposable += engine::OnClickAsObservable(*caps[i]).Subscribe([this, number] {
             HandlerSelectCapsClick("cups/" + number + "/");
-            _analyticService->SendEventSafe(
-                AnalyticConstants::ActionTwoOption(CocktailHint::kNameGame, "choose.glass", number));
+            _step.Send("choose.glass", number);
         });
     }
-    _disposable += engine::OnClickAsObservable(*View->BtnTutorial()).Subscribe([this] { HandlerClickTutorialBtn(); });
-    _disposable +=
-        engine::OnClickAsObservable(*View->BtnTutorialClose()).Subscribe([this] { HandlerClickTutorialCloseBtn(); });
+    _hint.Subscribe(_disposable);
 }
 
 void FourWindowSelectCapController::Dispose() { _disposable.Clear(); }
 
 void FourWindowSelectCapController::HandlerSelectCapsClick(const std::string& value) {
-    _soundService->BtnEffectPlay(GameSounds::BtnClick, false, 1.0f);
-    _selectMiniGamesCocktailService->SelectCapNameSkin(value);
+    _step.sound->BtnEffectPlay(GameSounds::BtnClick, false, 1.0f);
+    _step.drink->SelectCapNameSkin(value);
     const auto& left = View->LeftCaps();
     const auto& right = View->RightCaps();
     engine::Sequence toLeft;
@@ -58,19 +50,9 @@ void FourWindowSelectCapController::HandlerSelectCapsClick(const std::string& va
             // A second pick restarts the slides; the decoration window still opens once.
             if (_opened) return;
             _opened = true;
-            Tessel::SignalExtensions::OpenWindow(*_signalBus, std::string("FiveAdditionFruit"),
-                                                 Tessel::EWindowLayer::Local);
-            Tessel::SignalExtensions::OpenWindow<Windows::GeneralSceneWindow>(*_signalBus, Tessel::EWindowLayer::Local);
+            General::OpenNextStep(*_step.signalBus, "FiveAdditionFruit");
             engine::Tweens::KillAll(false);
         });
-}
-
-void FourWindowSelectCapController::HandlerClickTutorialBtn() {
-    CocktailHint::Open(*_soundService, _analyticService.get(), *View->WindowTutorial());
-}
-
-void FourWindowSelectCapController::HandlerClickTutorialCloseBtn() {
-    CocktailHint::Close(*_soundService, *View->WindowTutorial());
 }
 
 }  // namespace MiniGames::Ui::MiniGames::Coctail

@@ -12,9 +12,7 @@ void FourWindowSelectCapView::BindElements() {
         leftCaps.push_back(&RequireNode("leftCaps" + std::to_string(i)));
         rightCaps.push_back(&RequireNode("rightCaps" + std::to_string(i)));
     }
-    btnTutorial = Require<engine::Button>("btnTutorial");
-    btnTutorialClose = Require<engine::Button>("btnTutorialClose");
-    windowTutorial = &RequireNode("windowTutorial");
+    hint = CocktailHintElements::Of(GetNode());
 }
 
 }  // namespace MiniGames::Ui::MiniGames::Coctail

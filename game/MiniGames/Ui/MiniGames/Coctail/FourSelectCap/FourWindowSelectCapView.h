@@ -5,6 +5,7 @@
 // and windowTutorial.
 #include <vector>
 
+#include "MiniGames/Ui/MiniGames/Coctail/CocktailStep.h"
 #include "Tessel/Abstracts/UiView.h"
 
 namespace engine {
@@ -19,9 +20,7 @@ public:
     const std::vector<engine::Button*>& BtnCaps() const { return btnCaps; }
     const std::vector<engine::Node*>& LeftCaps() const { return leftCaps; }
     const std::vector<engine::Node*>& RightCaps() const { return rightCaps; }
-    engine::Button* BtnTutorial() const { return btnTutorial; }
-    engine::Button* BtnTutorialClose() const { return btnTutorialClose; }
-    engine::Node* WindowTutorial() const { return windowTutorial; }
+    const CocktailHintElements& Hint() const { return hint; }
 
 protected:
     void BindElements() override;
@@ -30,9 +29,7 @@ private:
     std::vector<engine::Button*> btnCaps;
     std::vector<engine::Node*> leftCaps;
     std::vector<engine::Node*> rightCaps;
-    engine::Button* btnTutorial = nullptr;
-    engine::Button* btnTutorialClose = nullptr;
-    engine::Node* windowTutorial = nullptr;
+    CocktailHintElements hint;
 };
 
 }  // namespace MiniGames::Ui::MiniGames::Coctail

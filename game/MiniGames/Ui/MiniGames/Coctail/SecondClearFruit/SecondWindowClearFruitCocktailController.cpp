@@ -1,20 +1,14 @@
 #include "MiniGames/Ui/MiniGames/Coctail/SecondClearFruit/SecondWindowClearFruitCocktailController.h"
 
 #include "MiniGames/Coctail/IngredientFruit/IngredientFruitCount.h"
-#include "MiniGames/Ui/MiniGames/Coctail/CocktailFruitViews.h"
-#include "MiniGames/Ui/MiniGames/Coctail/CocktailHint.h"
 #include "MiniGames/Ui/MiniGames/Coctail/SecondFruitNinja/SecondWindowFruitNinjaView.h"
-#include "Tools/Analytic/AnalyticConstants.h"
 #include "engine/reactive/FrameStreams.h"
-#include "engine/reactive/UiStreams.h"
 #include "engine/scene/Node.h"
-#include "engine/ui/Button.h"
 
 namespace MiniGames::Ui::MiniGames::Coctail {
 
 using ::MiniGames::General::FruitSwipe;
 using ::MiniGames::Coctail::IngredientFruitCount;
-using Tools::Analytic::AnalyticConstants;
 using Tools::Sounds::GameSounds;
 
 SecondWindowClearFruitCocktailController::SecondWindowClearFruitCocktailController(
@@ -25,19 +19,16 @@ SecondWindowClearFruitCocktailController::SecondWindowClearFruitCocktailControll
     std::shared_ptr<Tools::Analytic::IAnalyticService> analyticService,
     std::shared_ptr<Tools::Sounds::ISoundService> soundService)
     : UiController(std::move(view)),
-      _signalBus(std::move(signalBus)),
-      _selectFruitService(std::move(selectFruitService)),
-      _selectMiniGamesCocktailService(std::move(selectMiniGamesCocktailService)),
-      _secondWindowFruitNinjaView(std::move(secondWindowFruitNinjaView)),
-      _analyticService(std::move(analyticService)),
-      _soundService(std::move(soundService)),
+      _step{std::move(signalBus), std::move(selectMiniGamesCocktailService), std::move(analyticService),
+            std::move(soundService)},
+      _route(std::move(selectFruitService), std::move(secondWindowFruitNinjaView)),
+      _hint(CocktailHintPanel(View->Hint(), _step, true,
+                              [this] { return View->countTutorial == 1 ? "IsPeach" : "IsClear"; })),
       _swipe(FruitSwipe::Hooks{[this] { SwipeStarted(); }, [this] { FirstAnimationDone(); }, [this] { FruitDone(); }}) {}
 
 void SecondWindowClearFruitCocktailController::Initialize() {
     // Once per window: showing it again adds no second handler.
-    _disposable += engine::OnClickAsObservable(*View->BtnTutorial()).Subscribe([this] { HandlerClickTutorialBtn(); });
-    _disposable +=
-        engine::OnClickAsObservable(*View->BtnTutorialClose()).Subscribe([this] { HandlerClickTutorialCloseBtn(); });
+    _hint.Subscribe(_disposable);
 }
 
 void SecondWindowClearFruitCocktailController::Dispose() {
@@ -49,23 +40,13 @@ void SecondWindowClearFruitCocktailController::OnShow() {
     View->countAnim = 0;
     View->countTutorial = 0;
     // Routing opens and closes windows: not while the layer is still showing this one.
-    _routeLater = engine::Reactive::Timer(0).Subscribe([this] { Route(); });
+    _routeLater = engine::Reactive::Timer(0).Subscribe([this] { _route.Route(*_step.drink); });
     ChooseFruit();
 }
 
-void SecondWindowClearFruitCocktailController::Route() {
-    auto& routing = *_selectMiniGamesCocktailService;
-    routing.CheckFirstGame(*_selectFruitService, _secondWindowFruitNinjaView.get());
-    routing.CheckSecondGame(*_selectFruitService, _secondWindowFruitNinjaView.get());
-}
-
 void SecondWindowClearFruitCocktailController::ChooseFruit() {
-    IngredientFruitCount* fruit =
-        CocktailFruitViews::Current(View->Fruits(), *_selectFruitService, *_selectMiniGamesCocktailService);
-    if (!fruit) return;
-    View->nameFruit = fruit->nameFruitAnalytic;
-    fruit->GetNode().SetActive(true);
-    _swipe.Choose(*fruit, _disposable);
+    if (IngredientFruitCount* fruit = _route.ShowFruit(View->Fruits(), *_step.drink, _swipe, _disposable))
+        View->nameFruit = fruit->nameFruitAnalytic;
 }
 
 void SecondWindowClearFruitCocktailController::SwipeStarted() {
@@ -80,7 +61,7 @@ void SecondWindowClearFruitCocktailController::SwipeStarted() {
     } else if (name == "banana") {
         sound = GameSounds::PeelingBanana;
     }
-    _soundService->GameEffectPlay(sound, false, 1.0f);
+    _step.sound->GameEffectPlay(sound, false, 1.0f);
 }
 
 void SecondWindowClearFruitCocktailController::FirstAnimationDone() {
@@ -96,31 +77,21 @@ void SecondWindowClearFruitCocktailController::FirstAnimationDone() {
         option = "remove.peel." + std::to_string(View->countAnim);
     }
     if (option.empty()) return;
-    _analyticService->SendEventSafe(AnalyticConstants::ActionThreeOption(
-        CocktailHint::kNameGame, _selectMiniGamesCocktailService->PrepareFruit().Value(), name, option));
+    _step.SendFruit(name, option);
 }
 
 void SecondWindowClearFruitCocktailController::FruitDone() {
-    auto& routing = *_selectMiniGamesCocktailService;
+    auto& routing = *_step.drink;
     _swipe.AnimationFruit()->GetNode().SetActive(false);
     routing.CheckClearFirstFruit(true);
     if (routing.IsFirstGameComplete().Value()) {
         routing.CheckClearSecondFruit(true);
-        Route();
+        _route.Route(routing);
         routing.SelectPrepareFruit("prepare.fruit.2");
     } else {
-        Route();
+        _route.Route(routing);
         routing.SelectPrepareFruit("prepare.fruit.1");
     }
-}
-
-void SecondWindowClearFruitCocktailController::HandlerClickTutorialBtn() {
-    CocktailHint::Open(*_soundService, _analyticService.get(), *View->WindowTutorial(), View->Animator(),
-                       View->countTutorial == 1 ? "IsPeach" : "IsClear");
-}
-
-void SecondWindowClearFruitCocktailController::HandlerClickTutorialCloseBtn() {
-    CocktailHint::Close(*_soundService, *View->WindowTutorial());
 }
 
 }  // namespace MiniGames::Ui::MiniGames::Coctail

@@ -6,14 +6,10 @@
 #include <memory>
 
 #include "MiniGames/General/FruitSwipe/FruitSwipe.h"
-#include "MiniGames/Service/ISelectFruitService.h"
-#include "MiniGames/Service/ISelectMiniGamesCocktailService.h"
+#include "MiniGames/Ui/MiniGames/Coctail/CocktailStep.h"
 #include "MiniGames/Ui/MiniGames/Coctail/SecondClearFruit/SecondWindowClearFruitCocktailView.h"
 #include "Tessel/Abstracts/UiController.h"
-#include "Tools/Analytic/IAnalyticService.h"
-#include "Tools/Sounds/ISoundService.h"
 #include "engine/di/Roles.h"
-#include "engine/di/SignalBus.h"
 #include "engine/reactive/Subscription.h"
 
 namespace MiniGames::Ui::MiniGames::Coctail {
@@ -34,26 +30,22 @@ public:
 
     void Initialize() override;
     void Dispose() override;
-    void HandlerClickTutorialBtn();
-    void HandlerClickTutorialCloseBtn();
+    void HandlerClickTutorialBtn() { _hint.Open(); }
+    void HandlerClickTutorialCloseBtn() { _hint.Close(); }
     const ::MiniGames::General::FruitSwipe& Swipe() const { return _swipe; }
 
 protected:
     void OnShow() override;
 
 private:
-    void Route();
     void ChooseFruit();
     void SwipeStarted();
     void FirstAnimationDone();
     void FruitDone();
 
-    std::shared_ptr<engine::di::SignalBus> _signalBus;
-    std::shared_ptr<::MiniGames::Service::ISelectFruitService> _selectFruitService;
-    std::shared_ptr<::MiniGames::Service::ISelectMiniGamesCocktailService> _selectMiniGamesCocktailService;
-    std::shared_ptr<SecondWindowFruitNinjaView> _secondWindowFruitNinjaView;
-    std::shared_ptr<Tools::Analytic::IAnalyticService> _analyticService;
-    std::shared_ptr<Tools::Sounds::ISoundService> _soundService;
+    CocktailStepServices _step;
+    CocktailFruitRoute _route;
+    General::HintPanel _hint;
     engine::SubscriptionSet _disposable;
     engine::Subscription _routeLater;
     ::MiniGames::General::FruitSwipe _swipe;

@@ -6,13 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "MiniGames/Ui/MiniGames/Coctail/CocktailStep.h"
 #include "Tessel/Abstracts/UiView.h"
-
-namespace engine {
-class Animator;
-class Button;
-class Node;
-}  // namespace engine
 
 namespace MiniGames::Coctail {
 class IngredientFruitCount;
@@ -27,10 +22,7 @@ public:
     int countTutorial = 0;
 
     const std::vector<::MiniGames::Coctail::IngredientFruitCount*>& Fruits() const { return fruits; }
-    engine::Button* BtnTutorial() const { return btnTutorial; }
-    engine::Button* BtnTutorialClose() const { return btnTutorialClose; }
-    engine::Node* WindowTutorial() const { return windowTutorial; }
-    engine::Animator* Animator() const { return animator; }
+    const CocktailHintElements& Hint() const { return hint; }
     void DestroyKnife();
 
 protected:
@@ -38,10 +30,7 @@ protected:
 
 private:
     std::vector<::MiniGames::Coctail::IngredientFruitCount*> fruits;
-    engine::Button* btnTutorial = nullptr;
-    engine::Button* btnTutorialClose = nullptr;
-    engine::Node* windowTutorial = nullptr;
-    engine::Animator* animator = nullptr;
+    CocktailHintElements hint;
 };
 
 }  // namespace MiniGames::Ui::MiniGames::Coctail

@@ -7,9 +7,7 @@ namespace MiniGames::Ui::MiniGames::Coctail {
 
 void SecondWindowDivideFruitView::BindElements() {
     fruits = CocktailFruitViews::Fruits(GetNode(), "fruits");
-    btnTutorial = Require<engine::Button>("btnTutorial");
-    btnTutorialClose = Require<engine::Button>("btnTutorialClose");
-    windowTutorial = &RequireNode("windowTutorial");
+    hint = CocktailHintElements::Of(GetNode());
 }
 
 void SecondWindowDivideFruitView::DestroyKnife() { CocktailFruitViews::DestroyKnife(); }

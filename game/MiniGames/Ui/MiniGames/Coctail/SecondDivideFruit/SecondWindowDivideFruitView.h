@@ -6,12 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "MiniGames/Ui/MiniGames/Coctail/CocktailStep.h"
 #include "Tessel/Abstracts/UiView.h"
-
-namespace engine {
-class Button;
-class Node;
-}  // namespace engine
 
 namespace MiniGames::Coctail {
 class IngredientFruitCount;
@@ -25,9 +21,7 @@ public:
     int countAnim = 0;
 
     const std::vector<::MiniGames::Coctail::IngredientFruitCount*>& Fruits() const { return fruits; }
-    engine::Button* BtnTutorial() const { return btnTutorial; }
-    engine::Button* BtnTutorialClose() const { return btnTutorialClose; }
-    engine::Node* WindowTutorial() const { return windowTutorial; }
+    const CocktailHintElements& Hint() const { return hint; }
     void DestroyKnife();
 
 protected:
@@ -35,9 +29,7 @@ protected:
 
 private:
     std::vector<::MiniGames::Coctail::IngredientFruitCount*> fruits;
-    engine::Button* btnTutorial = nullptr;
-    engine::Button* btnTutorialClose = nullptr;
-    engine::Node* windowTutorial = nullptr;
+    CocktailHintElements hint;
 };
 
 }  // namespace MiniGames::Ui::MiniGames::Coctail

@@ -1,6 +1,5 @@
 #include "MiniGames/Ui/MiniGames/Coctail/SecondFruitNinja/SecondWindowFruitNinjaController.h"
 
-#include "MiniGames/Ui/MiniGames/Coctail/CocktailHint.h"
 #include "engine/reactive/UiStreams.h"
 #include "engine/ui/Button.h"
 
@@ -12,15 +11,15 @@ SecondWindowFruitNinjaController::SecondWindowFruitNinjaController(
     std::shared_ptr<Tools::Analytic::IAnalyticService> analyticService,
     std::shared_ptr<Tools::Sounds::ISoundService> soundService)
     : UiController(std::move(view)),
-      _signalBus(std::move(signalBus)),
-      _selectMiniGamesCocktailService(std::move(selectMiniGamesCocktailService)),
-      _analyticService(std::move(analyticService)),
-      _soundService(std::move(soundService)) {}
+      _step{std::move(signalBus), std::move(selectMiniGamesCocktailService), std::move(analyticService),
+            std::move(soundService)},
+      _hint(CocktailHintPanel(View->Hint(), _step)) {}
 
 void SecondWindowFruitNinjaController::Initialize() {
-    _disposable += engine::OnClickAsObservable(*View->BtnTutorial()).Subscribe([this] { HandlerClickTutorialBtn(); });
-    _disposable +=
-        engine::OnClickAsObservable(*View->BtnTutorialClose()).Subscribe([this] { HandlerClickTutorialCloseBtn(); });
+    // The game pauses with the hint, so the buttons come here first.
+    const CocktailHintElements& hint = View->Hint();
+    _disposable += engine::OnClickAsObservable(*hint.btnTutorial).Subscribe([this] { HandlerClickTutorialBtn(); });
+    _disposable += engine::OnClickAsObservable(*hint.btnTutorialClose).Subscribe([this] { HandlerClickTutorialCloseBtn(); });
 }
 
 void SecondWindowFruitNinjaController::Dispose() {
@@ -30,17 +29,16 @@ void SecondWindowFruitNinjaController::Dispose() {
 
 void SecondWindowFruitNinjaController::OnShow() {
     // Shown again only because a window above it closed: that is no new fruit to slice.
-    if (_selectMiniGamesCocktailService->BeginMiniGame(::MiniGames::Coctail::ECocktailMiniGame::Slicing))
-        View->StartPlay();
+    if (_step.drink->BeginMiniGame(::MiniGames::Coctail::ECocktailMiniGame::Slicing)) View->StartPlay();
 }
 
 void SecondWindowFruitNinjaController::HandlerClickTutorialBtn() {
-    CocktailHint::Open(*_soundService, _analyticService.get(), *View->WindowTutorial());
+    _hint.Open();
     View->SetPaused(true);
 }
 
 void SecondWindowFruitNinjaController::HandlerClickTutorialCloseBtn() {
-    CocktailHint::Close(*_soundService, *View->WindowTutorial());
+    _hint.Close();
     View->SetPaused(false);
 }
 

@@ -2,7 +2,7 @@
 // Starts the slicing game when a fruit has been routed here (the view plays it), and the hint.
 #include <memory>
 
-#include "MiniGames/Service/ISelectMiniGamesCocktailService.h"
+#include "MiniGames/Ui/MiniGames/Coctail/CocktailStep.h"
 #include "MiniGames/Ui/MiniGames/Coctail/SecondFruitNinja/SecondWindowFruitNinjaView.h"
 #include "Tessel/Abstracts/UiController.h"
 #include "engine/di/Roles.h"
@@ -28,10 +28,8 @@ protected:
     void OnShow() override;
 
 private:
-    std::shared_ptr<engine::di::SignalBus> _signalBus;
-    std::shared_ptr<::MiniGames::Service::ISelectMiniGamesCocktailService> _selectMiniGamesCocktailService;
-    std::shared_ptr<Tools::Analytic::IAnalyticService> _analyticService;
-    std::shared_ptr<Tools::Sounds::ISoundService> _soundService;
+    CocktailStepServices _step;
+    General::HintPanel _hint;
     engine::SubscriptionSet _disposable;
 };
 

@@ -8,8 +8,6 @@
 #include "MiniGames/Coctail/FruitNinja/IngredientSpawner.h"
 #include "MiniGames/Coctail/FruitNinja/Knife.h"
 #include "MiniGames/Service/ISelectMiniGamesCocktailService.h"
-#include "MiniGames/Ui/Windows/GeneralSceneWindow.h"
-#include "Tessel/Signals/SignalExtensions.h"
 #include "Tools/Analytic/AnalyticConstants.h"
 #include "engine/di/Container.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -31,7 +29,6 @@ using Tools::Analytic::AnalyticConstants;
 using Tools::Sounds::GameSounds;
 
 namespace {
-constexpr const char* kNameGame = "start.game.beverage";
 constexpr float kPushK = 1.1f;
 // World units per unit of the push rule: a swipe's vector is measured in these.
 constexpr float kPushUnit = 250.0f;
@@ -60,9 +57,7 @@ void SecondWindowFruitNinjaView::BindElements() {
     for (engine::Image* image : List<engine::Image>("spriteUiFruits"))
         if (image) spriteUiFruits.push_back(image->sprite);
     if (spriteUiFruits.size() != 4) throw std::runtime_error("[SecondWindowFruitNinjaView] needs spriteUiFruits0..3");
-    btnTutorial = Require<engine::Button>("btnTutorial");
-    btnTutorialClose = Require<engine::Button>("btnTutorialClose");
-    windowTutorial = &RequireNode("windowTutorial");
+    hint = CocktailHintElements::Of(GetNode());
     ShowCount();
 }
 
@@ -98,7 +93,7 @@ void SecondWindowFruitNinjaView::AddIngredient(IngredientFruitNinja* ingredientF
 void SecondWindowFruitNinjaView::StartPlay() {
     // A new round starts with the hint put away.
     _paused = false;
-    windowTutorial->SetActive(false);
+    hint.windowTutorial->SetActive(false);
     RemoveCutHandler();
     _cutHandler = Knife::onIngredientCut.Add(
         [this](IngredientFruitFront& front, engine::Vec2 direction, float angle) { CutIngredient(front, direction, angle); });
@@ -202,31 +197,16 @@ void SecondWindowFruitNinjaView::UpdateScore() {
     _currentKnife.reset();
     spawner->StopSpawning();
     spawner->ClearSpawner();
-    auto& service = *_selectMiniGamesCocktailService;
-    if (service.IsFirstGameComplete().Value())
-        service.CompleteSecondGame(true);
-    else
-        service.CompleteFirstGame(true);
-    bool secondEnded = service.IsSecondGameComplete().Value();
+    bool secondEnded = CompleteMiniGame(*_selectMiniGamesCocktailService);
     _disposable += engine::Reactive::Timer(kEndPauseSeconds).Subscribe([this, secondEnded] {
         auto& s = *_selectMiniGamesCocktailService;
         _count = 0;
         ShowCount();
-        std::string prepare = s.PrepareFruit().Value();
-        auto complete = AnalyticConstants::ActionThreeOption(kNameGame, prepare, nameFruit, "fruit.ninja.complete");
-        using Tessel::EWindowLayer;
-        using Tessel::SignalExtensions;
-        if (secondEnded) {
-            _analyticService->SendEventSafe(complete);
-            SignalExtensions::OpenWindow(*_signalBus, std::string("MixerCocktail"), EWindowLayer::Local);
-        } else {
-            _isEndGame = false;
-            SignalExtensions::BackWindow(*_signalBus, EWindowLayer::Local);
-            _analyticService->SendEventSafe(complete);
-            s.SelectPrepareFruit("prepare.fruit.2");
-            SignalExtensions::OpenWindow(*_signalBus, std::string("SecondClearFruitCocktail"), EWindowLayer::Local);
-        }
-        SignalExtensions::OpenWindow<Windows::GeneralSceneWindow>(*_signalBus, EWindowLayer::Local);
+        // After the second mini-game the round stays over.
+        if (!secondEnded) _isEndGame = false;
+        _analyticService->SendEventSafe(
+            AnalyticConstants::ActionThreeOption(kCocktailGame, s.PrepareFruit().Value(), nameFruit, "fruit.ninja.complete"));
+        LeaveMiniGame(*_signalBus, s, secondEnded);
     });
 }
 

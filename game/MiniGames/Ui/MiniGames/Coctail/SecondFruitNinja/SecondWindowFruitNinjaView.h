@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "MiniGames/Ui/MiniGames/Coctail/CocktailStep.h"
 #include "Tessel/Abstracts/UiView.h"
 #include "Tools/Analytic/IAnalyticService.h"
 #include "Tools/Sounds/ISoundService.h"
@@ -21,7 +22,6 @@
 #include "engine/reactive/Subscription.h"
 
 namespace engine {
-class Button;
 class Image;
 class Node;
 class Text;
@@ -70,9 +70,7 @@ public:
     engine::Node* CurrentKnife() const { return _currentKnife.lock().get(); }
     engine::Text* CountText() const { return countText; }
     engine::Image* FruitImg() const { return fruitImg; }
-    engine::Button* BtnTutorial() const { return btnTutorial; }
-    engine::Button* BtnTutorialClose() const { return btnTutorialClose; }
-    engine::Node* WindowTutorial() const { return windowTutorial; }
+    const CocktailHintElements& Hint() const { return hint; }
     int Count() const { return _count; }
     bool IsEndGame() const { return _isEndGame; }
 
@@ -91,9 +89,7 @@ private:
     engine::Text* countText = nullptr;
     engine::Image* fruitImg = nullptr;
     std::vector<std::string> spriteUiFruits;
-    engine::Button* btnTutorial = nullptr;
-    engine::Button* btnTutorialClose = nullptr;
-    engine::Node* windowTutorial = nullptr;
+    CocktailHintElements hint;
 
     std::weak_ptr<engine::Node> _currentKnife;
     engine::SubscriptionSet _disposable;

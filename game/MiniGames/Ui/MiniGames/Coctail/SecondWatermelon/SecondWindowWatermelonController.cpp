@@ -3,10 +3,6 @@
 #include <stdexcept>
 
 #include "MiniGames/General/Gestures/DropZone.h"
-#include "MiniGames/Ui/MiniGames/Coctail/CocktailHint.h"
-#include "MiniGames/Ui/Windows/GeneralSceneWindow.h"
-#include "Tessel/Signals/SignalExtensions.h"
-#include "Tools/Analytic/AnalyticConstants.h"
 #include "engine/motion/Tweens.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Contact2D.h"
@@ -22,9 +18,6 @@ using ::MiniGames::Coctail::ECocktailMiniGame;
 using ::MiniGames::General::Gestures::Carry;
 using ::MiniGames::General::Gestures::CarryConfig;
 using ::MiniGames::General::Gestures::DropZone;
-using Tessel::EWindowLayer;
-using Tessel::SignalExtensions;
-using Tools::Analytic::AnalyticConstants;
 using Tools::Sounds::GameSounds;
 
 SecondWindowWatermelonController::SecondWindowWatermelonController(
@@ -33,10 +26,11 @@ SecondWindowWatermelonController::SecondWindowWatermelonController(
     std::shared_ptr<Tools::Analytic::IAnalyticService> analyticService,
     std::shared_ptr<Tools::Sounds::ISoundService> soundService)
     : UiController(std::move(view)),
-      _signalBus(std::move(signalBus)),
-      _selectMiniGamesCocktailService(std::move(selectMiniGamesCocktailService)),
-      _analyticService(std::move(analyticService)),
-      _soundService(std::move(soundService)) {}
+      _step{std::move(signalBus), std::move(selectMiniGamesCocktailService), std::move(analyticService),
+            std::move(soundService)},
+      // The melon-ball hint is not reported; it shows the spoon's next way.
+      _hint(CocktailHintPanel(View->Hint(), _step, false,
+                              [this] { return View->countTutorial == 0 ? "IsSpoonWatermelon" : "IsSpoonBowl"; })) {}
 
 void SecondWindowWatermelonController::Initialize() {
     View->SettingsScaleFactor();
@@ -48,7 +42,7 @@ void SecondWindowWatermelonController::Initialize() {
         .returnSeconds = kMoveSeconds,
         .pickedUp =
             [this, &spoon] {
-                _soundService->BtnEffectPlay(GameSounds::BtnClick, false, 1.0f);
+                _step.sound->BtnEffectPlay(GameSounds::BtnClick, false, 1.0f);
                 spoon.localScale = {1, 1, 1};  // the sway may have stopped mid-bounce
             },
     });
@@ -59,16 +53,14 @@ void SecondWindowWatermelonController::Initialize() {
     });
     DropZone zones(spoon, {"Watermelon", "Bowl"});
     _disposable += zones.Wire([this](const engine::Contact2D& c) { TriggerEnter(c); }, [this] { View->isAction = false; });
-    _disposable += engine::OnClickAsObservable(*View->BtnTutorial()).Subscribe([this] { HandlerClickTutorialBtn(); });
-    _disposable +=
-        engine::OnClickAsObservable(*View->BtnTutorialClose()).Subscribe([this] { HandlerClickTutorialCloseBtn(); });
+    _hint.Subscribe(_disposable);
 }
 
 void SecondWindowWatermelonController::Dispose() { _disposable.Clear(); }
 
 void SecondWindowWatermelonController::OnShow() {
     View->DestroyKnife();
-    _selectMiniGamesCocktailService->BeginMiniGame(ECocktailMiniGame::MelonBalls);
+    _step.drink->BeginMiniGame(ECocktailMiniGame::MelonBalls);
 }
 
 void SecondWindowWatermelonController::SetSpoonCollider(bool on) {
@@ -85,11 +77,6 @@ void SecondWindowWatermelonController::TriggerEnter(const engine::Contact2D& con
     if (View->isWatermelon && contact.otherName == "Bowl") Drop();
 }
 
-void SecondWindowWatermelonController::SendBall(const std::string& option) {
-    _analyticService->SendEventSafe(AnalyticConstants::ActionThreeOption(
-        CocktailHint::kNameGame, _selectMiniGamesCocktailService->PrepareFruit().Value(), "watermelon", option));
-}
-
 void SecondWindowWatermelonController::Scoop() {
     View->isCheckAnim = true;
     SetSpoonCollider(false);
@@ -103,7 +90,7 @@ void SecondWindowWatermelonController::Scoop() {
         if (!scoop) return;
         scoop->onComplete = [this, melon] {
             View->countTakeBall += 1;
-            SendBall("take.ball." + std::to_string(View->countTakeBall));
+            _step.SendFruit("watermelon", "take.ball." + std::to_string(View->countTakeBall));
             View->countTutorial += 1;
             View->countWatermelon += 1;
             melon->PlayAnimation(View->countWatermelon, true);
@@ -134,7 +121,7 @@ void SecondWindowWatermelonController::Drop() {
             View->countWatermelonBowl += 1;
             View->countTutorial -= 1;
             View->countPutBall += 1;
-            SendBall("put.ball.on.dish." + std::to_string(View->countPutBall));
+            _step.SendFruit("watermelon", "put.ball.on.dish." + std::to_string(View->countPutBall));
             bowl->PlayAnimation(View->countWatermelonBowl, true);
             View->isWatermelon = false;
             View->countWatermelonBowl += 1;
@@ -145,30 +132,10 @@ void SecondWindowWatermelonController::Drop() {
             if (View->countWatermelonBowl <= 5 || _ended) return;
             // Three balls: the spoon stays usable, but nothing more happens.
             _ended = true;
-            auto& routing = *_selectMiniGamesCocktailService;
-            if (routing.IsFirstGameComplete().Value())
-                routing.CompleteSecondGame(true);
-            else
-                routing.CompleteFirstGame(true);
-            if (routing.IsSecondGameComplete().Value()) {
-                SignalExtensions::OpenWindow(*_signalBus, std::string("MixerCocktail"), EWindowLayer::Local);
-            } else {
-                routing.SelectPrepareFruit("prepare.fruit.2");
-                SignalExtensions::BackWindow(*_signalBus, EWindowLayer::Local);
-                SignalExtensions::OpenWindow(*_signalBus, std::string("SecondClearFruitCocktail"), EWindowLayer::Local);
-            }
-            SignalExtensions::OpenWindow<Windows::GeneralSceneWindow>(*_signalBus, EWindowLayer::Local);
+            bool toBlender = CompleteMiniGame(*_step.drink);
+            LeaveMiniGame(*_step.signalBus, *_step.drink, toBlender);
         };
     });
-}
-
-void SecondWindowWatermelonController::HandlerClickTutorialBtn() {
-    CocktailHint::Open(*_soundService, nullptr, *View->WindowTutorial(), View->Animator(),
-                       View->countTutorial == 0 ? "IsSpoonWatermelon" : "IsSpoonBowl");
-}
-
-void SecondWindowWatermelonController::HandlerClickTutorialCloseBtn() {
-    CocktailHint::Close(*_soundService, *View->WindowTutorial());
 }
 
 }  // namespace MiniGames::Ui::MiniGames::Coctail

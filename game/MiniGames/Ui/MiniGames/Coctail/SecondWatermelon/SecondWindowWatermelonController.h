@@ -6,13 +6,10 @@
 #include <memory>
 
 #include "MiniGames/General/Gestures/Carry.h"
-#include "MiniGames/Service/ISelectMiniGamesCocktailService.h"
+#include "MiniGames/Ui/MiniGames/Coctail/CocktailStep.h"
 #include "MiniGames/Ui/MiniGames/Coctail/SecondWatermelon/SecondWindowWatermelonView.h"
 #include "Tessel/Abstracts/UiController.h"
-#include "Tools/Analytic/IAnalyticService.h"
-#include "Tools/Sounds/ISoundService.h"
 #include "engine/di/Roles.h"
-#include "engine/di/SignalBus.h"
 #include "engine/reactive/Subscription.h"
 
 namespace engine {
@@ -37,8 +34,8 @@ public:
 
     void Initialize() override;
     void Dispose() override;
-    void HandlerClickTutorialBtn();
-    void HandlerClickTutorialCloseBtn();
+    void HandlerClickTutorialBtn() { _hint.Open(); }
+    void HandlerClickTutorialCloseBtn() { _hint.Close(); }
 
 protected:
     void OnShow() override;
@@ -48,12 +45,9 @@ private:
     void Scoop();
     void Drop();
     void SetSpoonCollider(bool on);
-    void SendBall(const std::string& option);
 
-    std::shared_ptr<engine::di::SignalBus> _signalBus;
-    std::shared_ptr<::MiniGames::Service::ISelectMiniGamesCocktailService> _selectMiniGamesCocktailService;
-    std::shared_ptr<Tools::Analytic::IAnalyticService> _analyticService;
-    std::shared_ptr<Tools::Sounds::ISoundService> _soundService;
+    CocktailStepServices _step;
+    General::HintPanel _hint;
     std::unique_ptr<::MiniGames::General::Gestures::Carry> _spoon;
     engine::SubscriptionSet _disposable;
     bool _ended = false;

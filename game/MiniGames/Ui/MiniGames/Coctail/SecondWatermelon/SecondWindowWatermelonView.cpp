@@ -1,7 +1,6 @@
 #include "MiniGames/Ui/MiniGames/Coctail/SecondWatermelon/SecondWindowWatermelonView.h"
 
 #include "MiniGames/Ui/MiniGames/Coctail/CocktailFruitViews.h"
-#include "engine/animation/Animator.h"
 #include "engine/skeleton/SkeletonGraphic.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -19,10 +18,7 @@ void SecondWindowWatermelonView::BindElements() {
     RequireNode("Bowl");
     spoon = Require<engine::Image>("spoon");
     watermelon = &RequireNode("watermelon");
-    btnTutorial = Require<engine::Button>("btnTutorial");
-    btnTutorialClose = Require<engine::Button>("btnTutorialClose");
-    windowTutorial = &RequireNode("windowTutorial");
-    animator = Require<engine::Animator>("animator");
+    hint = CocktailHintElements::Of(GetNode(), true);
 }
 
 }  // namespace MiniGames::Ui::MiniGames::Coctail

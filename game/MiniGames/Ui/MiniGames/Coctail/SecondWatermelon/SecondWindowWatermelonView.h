@@ -5,12 +5,11 @@
 // watermelonBowlSkeleton (1, 3, 5 a ball dropping in; 2, 4, 6 the bowl after it), the trigger
 // zones "Watermelon" and "Bowl", spoon (with the ball in it, `watermelon`), btnTutorial,
 // btnTutorialClose, windowTutorial and its animator.
+#include "MiniGames/Ui/MiniGames/Coctail/CocktailStep.h"
 #include "Tessel/Abstracts/UiView.h"
 #include "engine/core/Math.h"
 
 namespace engine {
-class Animator;
-class Button;
 class Image;
 class Node;
 class SkeletonGraphic;
@@ -37,10 +36,7 @@ public:
     engine::SkeletonGraphic* WatermelonBowlSkeleton() const { return watermelonBowlSkeleton; }
     engine::Image* Spoon() const { return spoon; }
     engine::Node* Watermelon() const { return watermelon; }
-    engine::Button* BtnTutorial() const { return btnTutorial; }
-    engine::Button* BtnTutorialClose() const { return btnTutorialClose; }
-    engine::Node* WindowTutorial() const { return windowTutorial; }
-    engine::Animator* Animator() const { return animator; }
+    const CocktailHintElements& Hint() const { return hint; }
 
 protected:
     void BindElements() override;
@@ -50,10 +46,7 @@ private:
     engine::SkeletonGraphic* watermelonBowlSkeleton = nullptr;
     engine::Image* spoon = nullptr;
     engine::Node* watermelon = nullptr;
-    engine::Button* btnTutorial = nullptr;
-    engine::Button* btnTutorialClose = nullptr;
-    engine::Node* windowTutorial = nullptr;
-    engine::Animator* animator = nullptr;
+    CocktailHintElements hint;
 };
 
 }  // namespace MiniGames::Ui::MiniGames::Coctail

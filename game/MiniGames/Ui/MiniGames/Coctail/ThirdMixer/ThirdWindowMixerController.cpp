@@ -1,9 +1,6 @@
 #include "MiniGames/Ui/MiniGames/Coctail/ThirdMixer/ThirdWindowMixerController.h"
 
-#include "MiniGames/Ui/MiniGames/Coctail/CocktailHint.h"
-#include "MiniGames/Ui/Windows/GeneralSceneWindow.h"
-#include "Tessel/Signals/SignalExtensions.h"
-#include "Tools/Analytic/AnalyticConstants.h"
+#include "MiniGames/General/StepFlow/NextStep.h"
 #include "engine/motion/Tweens.h"
 #include "engine/reactive/UiStreams.h"
 #include "engine/scene/Node.h"
@@ -13,7 +10,6 @@
 
 namespace MiniGames::Ui::MiniGames::Coctail {
 
-using Tools::Analytic::AnalyticConstants;
 using Tools::Sounds::GameSounds;
 
 namespace {
@@ -27,16 +23,11 @@ ThirdWindowMixerController::ThirdWindowMixerController(
     std::shared_ptr<Tools::Analytic::IAnalyticService> analyticService,
     std::shared_ptr<Tools::Sounds::ISoundService> soundService)
     : UiController(std::move(view)),
-      _signalBus(std::move(signalBus)),
-      _selectMiniGamesCocktailService(std::move(selectMiniGamesCocktailService)),
-      _analyticService(std::move(analyticService)),
-      _soundService(std::move(soundService)) {}
+      _step{std::move(signalBus), std::move(selectMiniGamesCocktailService), std::move(analyticService),
+            std::move(soundService)},
+      _hint(CocktailHintPanel(View->Hint(), _step)) {}
 
-void ThirdWindowMixerController::Initialize() {
-    _disposable += engine::OnClickAsObservable(*View->BtnTutorial()).Subscribe([this] { HandlerClickTutorialBtn(); });
-    _disposable +=
-        engine::OnClickAsObservable(*View->BtnTutorialClose()).Subscribe([this] { HandlerClickTutorialCloseBtn(); });
-}
+void ThirdWindowMixerController::Initialize() { _hint.Subscribe(_disposable); }
 
 void ThirdWindowMixerController::Dispose() {
     _animTweenBtn.Kill();
@@ -47,7 +38,7 @@ void ThirdWindowMixerController::OnShow() {
     // Once: the cup window above it is a normal window, but nothing ever goes back to here.
     if (_shown) return;
     _shown = true;
-    auto& drink = *_selectMiniGamesCocktailService;
+    auto& drink = *_step.drink;
     engine::SkeletonGraphic& mixer = *View->MixerSkeleton();
     mixer.SetCombinedSkin(
         {drink.IsFirstNameSkin().Value(), drink.IsSecondNameSkin().Value(), drink.IsWaterNameSkin().Value()});
@@ -68,26 +59,17 @@ void ThirdWindowMixerController::HandlerBtnStartMixerClick() {
     _animTweenBtn.Kill();
     engine::Button& button = *View->BtnStart();
     if (auto* image = button.GetNode().GetComponent<engine::Image>()) image->color = engine::Color{1, 1, 1, 1};
-    _soundService->BtnEffectPlay(GameSounds::BtnClick, false, 1.0f);
-    _soundService->GameEffectPlay(GameSounds::Blender, false, 1.0f);
+    _step.sound->BtnEffectPlay(GameSounds::BtnClick, false, 1.0f);
+    _step.sound->GameEffectPlay(GameSounds::Blender, false, 1.0f);
     button.interactable = false;
-    _analyticService->SendEventSafe(AnalyticConstants::ActionOneOption(CocktailHint::kNameGame, "mixer.turn.on"));
+    _step.Send("mixer.turn.on");
     engine::SkeletonGraphic* mixer = View->MixerSkeleton();
     auto mixing = mixer->PlayAnimation(2, false);
     if (!mixing) return;
     mixing->onComplete = [this, mixer] {
         mixer->PlayAnimation(3, true);
-        Tessel::SignalExtensions::OpenWindow(*_signalBus, std::string("FourSelectCap"), Tessel::EWindowLayer::Local);
-        Tessel::SignalExtensions::OpenWindow<Windows::GeneralSceneWindow>(*_signalBus, Tessel::EWindowLayer::Local);
+        General::OpenNextStep(*_step.signalBus, "FourSelectCap");
     };
-}
-
-void ThirdWindowMixerController::HandlerClickTutorialBtn() {
-    CocktailHint::Open(*_soundService, _analyticService.get(), *View->WindowTutorial());
-}
-
-void ThirdWindowMixerController::HandlerClickTutorialCloseBtn() {
-    CocktailHint::Close(*_soundService, *View->WindowTutorial());
 }
 
 }  // namespace MiniGames::Ui::MiniGames::Coctail

@@ -3,15 +3,11 @@
 // after the mixing opens the cup window.
 #include <memory>
 
-#include "MiniGames/Service/ISelectMiniGamesCocktailService.h"
+#include "MiniGames/Ui/MiniGames/Coctail/CocktailStep.h"
 #include "MiniGames/Ui/MiniGames/Coctail/ThirdMixer/ThirdWindowMixerView.h"
 #include "Tessel/Abstracts/UiController.h"
-#include "Tools/Analytic/IAnalyticService.h"
-#include "Tools/Sounds/ISoundService.h"
 #include "engine/di/Roles.h"
-#include "engine/di/SignalBus.h"
 #include "engine/motion/Sequence.h"
-#include "engine/reactive/Subscription.h"
 
 namespace MiniGames::Ui::MiniGames::Coctail {
 
@@ -28,17 +24,15 @@ public:
     void Initialize() override;
     void Dispose() override;
     void HandlerBtnStartMixerClick();
-    void HandlerClickTutorialBtn();
-    void HandlerClickTutorialCloseBtn();
+    void HandlerClickTutorialBtn() { _hint.Open(); }
+    void HandlerClickTutorialCloseBtn() { _hint.Close(); }
 
 protected:
     void OnShow() override;
 
 private:
-    std::shared_ptr<engine::di::SignalBus> _signalBus;
-    std::shared_ptr<::MiniGames::Service::ISelectMiniGamesCocktailService> _selectMiniGamesCocktailService;
-    std::shared_ptr<Tools::Analytic::IAnalyticService> _analyticService;
-    std::shared_ptr<Tools::Sounds::ISoundService> _soundService;
+    CocktailStepServices _step;
+    General::HintPanel _hint;
     engine::SubscriptionSet _disposable;
     engine::Sequence _animTweenBtn;
     bool _shown = false;

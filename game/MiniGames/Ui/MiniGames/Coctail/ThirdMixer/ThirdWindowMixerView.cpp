@@ -8,9 +8,7 @@ namespace MiniGames::Ui::MiniGames::Coctail {
 void ThirdWindowMixerView::BindElements() {
     mixerSkeleton = Require<engine::SkeletonGraphic>("mixerSkeleton");
     btnStart = Require<engine::Button>("btnStart");
-    btnTutorial = Require<engine::Button>("btnTutorial");
-    btnTutorialClose = Require<engine::Button>("btnTutorialClose");
-    windowTutorial = &RequireNode("windowTutorial");
+    hint = CocktailHintElements::Of(GetNode());
 }
 
 }  // namespace MiniGames::Ui::MiniGames::Coctail

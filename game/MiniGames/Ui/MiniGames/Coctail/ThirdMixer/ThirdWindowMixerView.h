@@ -3,11 +3,11 @@
 // "3/…"). Animation entries: 0 empty, 1 the jug filling (once, when shown), 2 the mixing
 // (once), 3 the mixed drink (loop). Elements of the "MixerCocktail" template: mixerSkeleton,
 // btnStart, btnTutorial, btnTutorialClose, windowTutorial.
+#include "MiniGames/Ui/MiniGames/Coctail/CocktailStep.h"
 #include "Tessel/Abstracts/UiView.h"
 
 namespace engine {
 class Button;
-class Node;
 class SkeletonGraphic;
 }  // namespace engine
 
@@ -17,9 +17,7 @@ class ThirdWindowMixerView : public Tessel::UiView {
 public:
     engine::SkeletonGraphic* MixerSkeleton() const { return mixerSkeleton; }
     engine::Button* BtnStart() const { return btnStart; }
-    engine::Button* BtnTutorial() const { return btnTutorial; }
-    engine::Button* BtnTutorialClose() const { return btnTutorialClose; }
-    engine::Node* WindowTutorial() const { return windowTutorial; }
+    const CocktailHintElements& Hint() const { return hint; }
 
 protected:
     void BindElements() override;
@@ -27,9 +25,7 @@ protected:
 private:
     engine::SkeletonGraphic* mixerSkeleton = nullptr;
     engine::Button* btnStart = nullptr;
-    engine::Button* btnTutorial = nullptr;
-    engine::Button* btnTutorialClose = nullptr;
-    engine::Node* windowTutorial = nullptr;
+    CocktailHintElements hint;
 };
 
 }  // namespace MiniGames::Ui::MiniGames::Coctail

@@ -1,0 +1,92 @@
+#include "MiniGames/Ui/MiniGames/Coctail/CocktailStep.h"
+
+#include "MiniGames/Coctail/IngredientFruit/IngredientFruitCount.h"
+#include "MiniGames/General/FruitSwipe/FruitSwipe.h"
+#include "MiniGames/General/StepFlow/NextStep.h"
+#include "MiniGames/Ui/MiniGames/Coctail/CocktailFruitViews.h"
+#include "Tessel/Signals/SignalExtensions.h"
+#include "Tools/Analytic/AnalyticConstants.h"
+#include "engine/animation/Animator.h"
+#include "engine/scene/Node.h"
+#include "engine/ui/Button.h"
+
+namespace MiniGames::Ui::MiniGames::Coctail {
+
+using ::MiniGames::Coctail::IngredientFruitCount;
+using ::MiniGames::General::RequireElement;
+using ::MiniGames::Service::ISelectMiniGamesCocktailService;
+using Tools::Analytic::AnalyticConstants;
+
+void CocktailStepServices::Send(const std::string& option) const {
+    analytics->SendEventSafe(AnalyticConstants::ActionOneOption(kCocktailGame, option));
+}
+
+void CocktailStepServices::Send(const std::string& option, const std::string& value) const {
+    analytics->SendEventSafe(AnalyticConstants::ActionTwoOption(kCocktailGame, option, value));
+}
+
+void CocktailStepServices::SendFruit(const std::string& fruit, const std::string& option) const {
+    analytics->SendEventSafe(AnalyticConstants::ActionThreeOption(kCocktailGame, drink->PrepareFruit().Value(), fruit, option));
+}
+
+CocktailHintElements CocktailHintElements::Of(const engine::Node& root, bool keyframed) {
+    return {.btnTutorial = RequireElement<engine::Button>(root, "btnTutorial"),
+            .btnTutorialClose = RequireElement<engine::Button>(root, "btnTutorialClose"),
+            .windowTutorial = &RequireElement(root, "windowTutorial"),
+            .animator = keyframed ? RequireElement<engine::Animator>(root, "animator") : nullptr};
+}
+
+General::HintPanel CocktailHintPanel(const CocktailHintElements& hint, const CocktailStepServices& step, bool report,
+                                     std::function<std::string()> trigger) {
+    return General::HintPanel({.open = hint.btnTutorial,
+                               .close = hint.btnTutorialClose,
+                               .panel = hint.windowTutorial,
+                               .game = kCocktailGame,
+                               .lockWhileOpen = false,
+                               .report = report,
+                               .bringToFront = true,
+                               .animator = hint.animator,
+                               .trigger = std::move(trigger)},
+                              step.analytics, step.sound);
+}
+
+CocktailFruitRoute::CocktailFruitRoute(std::shared_ptr<::MiniGames::Service::ISelectFruitService> selectFruitService,
+                                       std::shared_ptr<SecondWindowFruitNinjaView> secondWindowFruitNinjaView)
+    : _selectFruitService(std::move(selectFruitService)),
+      _secondWindowFruitNinjaView(std::move(secondWindowFruitNinjaView)) {}
+
+void CocktailFruitRoute::Route(ISelectMiniGamesCocktailService& drink) const {
+    drink.CheckFirstGame(*_selectFruitService, _secondWindowFruitNinjaView.get());
+    drink.CheckSecondGame(*_selectFruitService, _secondWindowFruitNinjaView.get());
+}
+
+IngredientFruitCount* CocktailFruitRoute::ShowFruit(const std::vector<IngredientFruitCount*>& fruits,
+                                                    const ISelectMiniGamesCocktailService& drink,
+                                                    General::FruitSwipe& swipe,
+                                                    engine::SubscriptionSet& subscriptions) const {
+    IngredientFruitCount* fruit = CocktailFruitViews::Current(fruits, *_selectFruitService, drink);
+    if (!fruit) return nullptr;
+    fruit->GetNode().SetActive(true);
+    swipe.Choose(*fruit, subscriptions);
+    return fruit;
+}
+
+bool CompleteMiniGame(ISelectMiniGamesCocktailService& drink) {
+    if (drink.IsFirstGameComplete().Value())
+        drink.CompleteSecondGame(true);
+    else
+        drink.CompleteFirstGame(true);
+    return drink.IsSecondGameComplete().Value();
+}
+
+void LeaveMiniGame(engine::di::SignalBus& signalBus, ISelectMiniGamesCocktailService& drink, bool toBlender) {
+    if (toBlender) {
+        General::OpenNextStep(signalBus, "MixerCocktail");
+        return;
+    }
+    drink.SelectPrepareFruit("prepare.fruit.2");
+    Tessel::SignalExtensions::BackWindow(signalBus, Tessel::EWindowLayer::Local);
+    General::OpenNextStep(signalBus, "SecondClearFruitCocktail");
+}
+
+}  // namespace MiniGames::Ui::MiniGames::Coctail
