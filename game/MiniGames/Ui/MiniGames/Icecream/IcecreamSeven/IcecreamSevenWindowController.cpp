@@ -6,19 +6,10 @@
 #include "engine/reactive/UiStreams.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Graphic.h"
 
 namespace MiniGames::Ui::MiniGames::Icecream {
 
 using Tools::Sounds::GameSounds;
-
-namespace {
-void StopCatchingTree(engine::Node& node) {
-    for (auto& c : node.Components())
-        if (auto* g = dynamic_cast<engine::Graphic*>(c.get())) g->raycastTarget = false;
-    for (auto& child : node.Children()) StopCatchingTree(*child);
-}
-}  // namespace
 
 IcecreamSevenWindowController::IcecreamSevenWindowController(
     std::shared_ptr<IcecreamSevenWindowView> view, std::shared_ptr<engine::di::SignalBus> signalBus,
@@ -29,6 +20,8 @@ IcecreamSevenWindowController::IcecreamSevenWindowController(
     std::shared_ptr<Tools::Sounds::ISoundService> soundService)
     : UiController(std::move(view)),
       _step{kNameGame, std::move(signalBus), std::move(analyticService), std::move(soundService)},
+      _handOver({"choose.decorations.confirm", std::string(Windows::EWindowName(Windows::EWindow::IcecreamFinish))},
+                _step),
       _selectCapSystem(std::move(selectCapSystem)),
       _icecreamSixWindowView(std::move(icecreamSixWindowView)),
       _icecreamFinishView(std::move(icecreamFinishView)) {}
@@ -47,7 +40,7 @@ void IcecreamSevenWindowController::Initialize() {
 void IcecreamSevenWindowController::Dispose() { _disposable.Clear(); }
 
 void IcecreamSevenWindowController::OnShow() {
-    if (_handedOver) return;
+    if (_handOver.Done()) return;
     engine::Node* form = View->Glass()[size_t(_selectCapSystem->CountCap().Value())];
     form->SetActive(true);
     engine::Node* point = View->GlassPoint();
@@ -56,15 +49,9 @@ void IcecreamSevenWindowController::OnShow() {
 }
 
 void IcecreamSevenWindowController::HandlerBtnNext() {
-    // One hand-over: a second press in the same moment would move the ice cream twice.
-    if (_handedOver) return;
-    _handedOver = true;
-    engine::Node& form = *View->Glass()[size_t(_selectCapSystem->CountCap().Value())];
-    StopCatchingTree(form);
-    _step.Click();
-    form.SetParent(_icecreamFinishView->Point(), true);
-    _step.Send("choose.decorations.confirm");
-    _step.OpenNext(Windows::EWindowName(Windows::EWindow::IcecreamFinish));
+    // The whole ice cream, decorations and all, goes onto the finish's pedestal.
+    _handOver.Run(*View->Glass()[size_t(_selectCapSystem->CountCap().Value())],
+                  [this](engine::Node& form) { form.SetParent(_icecreamFinishView->Point(), true); });
 }
 
 void IcecreamSevenWindowController::HandlerClickTutorialBtn() { _hint->Open(); }

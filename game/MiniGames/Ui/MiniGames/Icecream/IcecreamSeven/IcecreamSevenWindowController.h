@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 
+#include "MiniGames/General/StepFlow/HandOver.h"
 #include "MiniGames/General/StepFlow/StepServices.h"
 #include "MiniGames/Systems/ISelectCapSystem.h"
 #include "MiniGames/Ui/MiniGames/Icecream/IcecreamFinish/IcecreamFinishView.h"
@@ -42,12 +43,12 @@ protected:
 
 private:
     General::StepServices _step;
+    General::HandOver _handOver;
     std::shared_ptr<Systems::ISelectCapSystem> _selectCapSystem;
     std::shared_ptr<IcecreamSixWindowView> _icecreamSixWindowView;
     std::shared_ptr<IcecreamFinishView> _icecreamFinishView;
     std::optional<General::HintPanel> _hint;
     engine::SubscriptionSet _disposable;
-    bool _handedOver = false;
 };
 
 }  // namespace MiniGames::Ui::MiniGames::Icecream

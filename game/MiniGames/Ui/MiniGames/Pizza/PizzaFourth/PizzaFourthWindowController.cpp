@@ -6,20 +6,8 @@
 #include "engine/reactive/UiStreams.h"
 #include "engine/skeleton/SkeletonGraphic.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Graphic.h"
 
 namespace MiniGames::Ui::MiniGames::Pizza {
-
-namespace {
-void StopCatching(engine::Node& node) {
-    for (auto& c : node.Components())
-        if (auto* g = dynamic_cast<engine::Graphic*>(c.get())) g->raycastTarget = false;
-}
-void StopCatchingTree(engine::Node& node) {
-    StopCatching(node);
-    for (auto& child : node.Children()) StopCatchingTree(*child);
-}
-}  // namespace
 
 PizzaFourthWindowController::PizzaFourthWindowController(
     std::shared_ptr<PizzaFourthWindowView> view, std::shared_ptr<engine::di::SignalBus> signalBus,
@@ -28,6 +16,7 @@ PizzaFourthWindowController::PizzaFourthWindowController(
     std::shared_ptr<Tools::Sounds::ISoundService> soundService)
     : UiController(std::move(view)),
       _step{kNameGame, std::move(signalBus), std::move(analyticService), std::move(soundService)},
+      _handOver({"choose.ingredients.confirm", std::string(Windows::EWindowName(Windows::EWindow::BakerPizza))}, _step),
       _bakerPizzaView(std::move(bakerPizzaView)),
       _pizzaThirdWindowView(std::move(pizzaThirdWindowView)) {}
 
@@ -47,19 +36,12 @@ void PizzaFourthWindowController::OnShow() {
 }
 
 void PizzaFourthWindowController::BakerNext() {
-    // One hand-over: a second press in the same moment would open the oven twice.
-    if (_handedOver) return;
-    _handedOver = true;
-    engine::Node& pizza = *View->Pizza();
-    // The whole pizza, placed pieces included: a piece would otherwise keep its double tap in the
-    // oven and take the taps meant for the pizza.
-    StopCatchingTree(pizza);
-    _step.Click();
-    _step.Send("choose.ingredients.confirm");
-    engine::Node* point = _bakerPizzaView->Point();
-    pizza.SetParent(point);
-    pizza.SetWorldPosition(point->WorldPosition());
-    _step.OpenNext(Windows::EWindowName(Windows::EWindow::BakerPizza));
+    // The whole pizza, placed pieces included, goes onto the oven's peel.
+    _handOver.Run(*View->Pizza(), [this](engine::Node& pizza) {
+        engine::Node* point = _bakerPizzaView->Point();
+        pizza.SetParent(point);
+        pizza.SetWorldPosition(point->WorldPosition());
+    });
 }
 
 void PizzaFourthWindowController::HandlerBtnTutorialClick() { _hint->Open(); }

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 
+#include "MiniGames/General/StepFlow/HandOver.h"
 #include "MiniGames/General/StepFlow/StepServices.h"
 #include "MiniGames/Ui/MiniGames/Pizza/PizzaFourth/PizzaFourthWindowView.h"
 #include "Tessel/Abstracts/UiController.h"
@@ -40,11 +41,11 @@ protected:
 
 private:
     General::StepServices _step;
+    General::HandOver _handOver;
     std::shared_ptr<BakerPizzaView> _bakerPizzaView;
     std::shared_ptr<PizzaThirdWindowView> _pizzaThirdWindowView;
     std::optional<General::HintPanel> _hint;
     engine::SubscriptionSet _disposable;
-    bool _handedOver = false;
 };
 
 }  // namespace MiniGames::Ui::MiniGames::Pizza
