@@ -17,16 +17,10 @@ using ::MiniGames::General::RequireElement;
 using ::MiniGames::Service::ISelectMiniGamesCocktailService;
 using Tools::Analytic::AnalyticConstants;
 
-void CocktailStepServices::Send(const std::string& option) const {
-    analytics->SendEventSafe(AnalyticConstants::ActionOneOption(kCocktailGame, option));
-}
-
-void CocktailStepServices::Send(const std::string& option, const std::string& value) const {
-    analytics->SendEventSafe(AnalyticConstants::ActionTwoOption(kCocktailGame, option, value));
-}
-
-void CocktailStepServices::SendFruit(const std::string& fruit, const std::string& option) const {
-    analytics->SendEventSafe(AnalyticConstants::ActionThreeOption(kCocktailGame, drink->PrepareFruit().Value(), fruit, option));
+void SendFruitStep(const General::StepServices& step, const ISelectMiniGamesCocktailService& drink,
+                   const std::string& fruit, const std::string& option) {
+    step.analyticService->SendEventSafe(
+        AnalyticConstants::ActionThreeOption(step.game, drink.PrepareFruit().Value(), fruit, option));
 }
 
 CocktailHintElements CocktailHintElements::Of(const engine::Node& root, bool keyframed) {
@@ -36,18 +30,16 @@ CocktailHintElements CocktailHintElements::Of(const engine::Node& root, bool key
             .animator = keyframed ? RequireElement<engine::Animator>(root, "animator") : nullptr};
 }
 
-General::HintPanel CocktailHintPanel(const CocktailHintElements& hint, const CocktailStepServices& step, bool report,
-                                     std::function<std::string()> trigger) {
-    return General::HintPanel({.open = hint.btnTutorial,
-                               .close = hint.btnTutorialClose,
-                               .panel = hint.windowTutorial,
-                               .game = kCocktailGame,
-                               .lockWhileOpen = false,
-                               .report = report,
-                               .bringToFront = true,
-                               .animator = hint.animator,
-                               .trigger = std::move(trigger)},
-                              step.analytics, step.sound);
+General::HintPanelConfig CocktailHintOf(const CocktailHintElements& hint, bool report,
+                                        std::function<std::string()> trigger) {
+    return {.open = hint.btnTutorial,
+            .close = hint.btnTutorialClose,
+            .panel = hint.windowTutorial,
+            .lockWhileOpen = false,
+            .report = report,
+            .bringToFront = true,
+            .animator = hint.animator,
+            .trigger = std::move(trigger)};
 }
 
 CocktailFruitRoute::CocktailFruitRoute(std::shared_ptr<::MiniGames::Service::ISelectFruitService> selectFruitService,
@@ -79,14 +71,14 @@ bool CompleteMiniGame(ISelectMiniGamesCocktailService& drink) {
     return drink.IsSecondGameComplete().Value();
 }
 
-void LeaveMiniGame(engine::di::SignalBus& signalBus, ISelectMiniGamesCocktailService& drink, bool toBlender) {
+void LeaveMiniGame(const General::StepServices& step, ISelectMiniGamesCocktailService& drink, bool toBlender) {
     if (toBlender) {
-        General::OpenNextStep(signalBus, "MixerCocktail");
+        step.OpenNext("MixerCocktail");
         return;
     }
     drink.SelectPrepareFruit("prepare.fruit.2");
-    Tessel::SignalExtensions::BackWindow(signalBus, Tessel::EWindowLayer::Local);
-    General::OpenNextStep(signalBus, "SecondClearFruitCocktail");
+    Tessel::SignalExtensions::BackWindow(*step.signalBus, Tessel::EWindowLayer::Local);
+    step.OpenNext("SecondClearFruitCocktail");
 }
 
 }  // namespace MiniGames::Ui::MiniGames::Coctail

@@ -1,13 +1,14 @@
 #pragma once
-// What the cocktail's steps are made of beside their own play: the services every step's
-// controller is given, the hint elements every view has (and the hint panel built from them),
-// and the route the preparation and the mini-games send a fruit along.
+// What the cocktail's steps are made of beside their own play and the services every step is
+// given (General::StepServices, for "start.game.beverage"): the fruit events of the mini-games,
+// the hint elements every view has and the hint built from them, and the route the preparation
+// and the mini-games send a fruit along.
 #include <vector>
 
-#include "MiniGames/General/Hint/HintPanel.h"
+#include "MiniGames/General/StepFlow/StepServices.h"
 #include "MiniGames/Service/ISelectFruitService.h"
 #include "MiniGames/Service/ISelectMiniGamesCocktailService.h"
-#include "engine/di/SignalBus.h"
+#include "engine/reactive/Subscription.h"
 
 namespace MiniGames::Coctail {
 class IngredientFruitCount;
@@ -22,18 +23,10 @@ class SecondWindowFruitNinjaView;
 
 inline constexpr const char* kCocktailGame = "start.game.beverage";
 
-struct CocktailStepServices {
-    std::shared_ptr<engine::di::SignalBus> signalBus;
-    std::shared_ptr<::MiniGames::Service::ISelectMiniGamesCocktailService> drink;
-    std::shared_ptr<Tools::Analytic::IAnalyticService> analytics;
-    std::shared_ptr<Tools::Sounds::ISoundService> sound;
-
-    // "start.game.beverage" with the options: "mixer.turn.on", "choose.glass" "2" …
-    void Send(const std::string& option) const;
-    void Send(const std::string& option, const std::string& value) const;
-    // What was done to a fruit in its mini-game, under the fruit's place ("prepare.fruit.1").
-    void SendFruit(const std::string& fruit, const std::string& option) const;
-};
+// What was done to a fruit in its mini-game, under the fruit's place ("prepare.fruit.1").
+void SendFruitStep(const General::StepServices& step,
+                   const ::MiniGames::Service::ISelectMiniGamesCocktailService& drink, const std::string& fruit,
+                   const std::string& option);
 
 // btnTutorial, btnTutorialClose and windowTutorial of a cocktail view, and the panel's
 // `animator` where its hint is keyframed.
@@ -48,8 +41,8 @@ struct CocktailHintElements {
 
 // A cocktail step's hint: the panel comes to the front and the hint button stays live. A quiet
 // step sends no "hint.click"; a keyframed one names the trigger for the child's stage.
-General::HintPanel CocktailHintPanel(const CocktailHintElements& hint, const CocktailStepServices& step,
-                                     bool report = true, std::function<std::string()> trigger = {});
+General::HintPanelConfig CocktailHintOf(const CocktailHintElements& hint, bool report = true,
+                                        std::function<std::string()> trigger = {});
 
 // The preparation's and the dish game's road: the chosen fruits and the slicing view a fruit
 // may be routed to.
@@ -75,7 +68,7 @@ private:
 // drink is ready for the blender.
 bool CompleteMiniGame(::MiniGames::Service::ISelectMiniGamesCocktailService& drink);
 // After it, the blender opens, or the preparation of the second fruit in place of the mini-game.
-void LeaveMiniGame(engine::di::SignalBus& signalBus, ::MiniGames::Service::ISelectMiniGamesCocktailService& drink,
+void LeaveMiniGame(const General::StepServices& step, ::MiniGames::Service::ISelectMiniGamesCocktailService& drink,
                    bool toBlender);
 
 }  // namespace MiniGames::Ui::MiniGames::Coctail

@@ -2,11 +2,8 @@
 // The finished cocktail: the decorated cup (skeletonCap) and a cheering animal
 // (skeletonAnimal; entry 0 the cheer, once, entry 1 idle, loop). Elements of the
 // "FinishCoctail" template.
+#include "MiniGames/General/ViewElements.h"
 #include "Tessel/Abstracts/UiView.h"
-
-namespace engine {
-class SkeletonGraphic;
-}
 
 namespace MiniGames::Ui::MiniGames::Coctail {
 

@@ -4,7 +4,6 @@
 
 #include "MiniGames/Coctail/IngredientFruit/IngredientFruitCount.h"
 #include "MiniGames/General/Gestures/DropZone.h"
-#include "MiniGames/General/StepFlow/NextStep.h"
 #include "engine/motion/Tweens.h"
 #include "engine/physics/Contact2D.h"
 #include "engine/scene/Node.h"
@@ -31,14 +30,14 @@ FirstWindowCocktailController::FirstWindowCocktailController(
     std::shared_ptr<Tools::Analytic::IAnalyticService> analyticService,
     std::shared_ptr<Tools::Sounds::ISoundService> soundService)
     : UiController(std::move(view)),
-      _step{std::move(signalBus), std::move(selectMiniGamesCocktailService), std::move(analyticService),
-            std::move(soundService)},
+      _step{kCocktailGame, std::move(signalBus), std::move(analyticService), std::move(soundService)},
+      _selectMiniGamesCocktailService(std::move(selectMiniGamesCocktailService)),
       _selectFruitService(std::move(selectFruitService)),
-      _hint(CocktailHintPanel(View->Hint(), _step)) {}
+      _hint(_step.Hint(CocktailHintOf(View->Hint()))) {}
 
 void FirstWindowCocktailController::Initialize() {
-    _step.sound->MusicPlay(GameSounds::GamePlayMusicFourth, true, 1.0f);
-    General::OpenNextStep(*_step.signalBus, "FirstCocktail");
+    _step.soundService->MusicPlay(GameSounds::GamePlayMusicFourth, true, 1.0f);
+    _step.OpenNext("FirstCocktail");
     View->SettingsScaleFactor();
     const auto& fruits = View->Fruits();
     for (size_t i = 0; i < fruits.size(); ++i) {
@@ -55,7 +54,7 @@ void FirstWindowCocktailController::Initialize() {
             .staysInert = [this, i] { return View->states[i].placed || BothPlaced(); },
             .pickedUp =
                 [this, &node] {
-                    _step.sound->BtnEffectPlay(GameSounds::BtnClick, false, 1.0f);
+                    _step.Click();
                     node.localScale = {1, 1, 1};  // the sway may have stopped mid-bounce
                 },
         });
@@ -80,7 +79,7 @@ bool FirstWindowCocktailController::BothPlaced() const { return View->isEmptyFir
 void FirstWindowCocktailController::Released(size_t fruit) {
     auto& state = View->states[fruit];
     if (state.placed || !state.isAction || BothPlaced()) return;
-    _step.sound->BtnEffectPlay(GameSounds::BtnClick, false, 1.0f);
+    _step.Click();
     Place(fruit, !View->isEmptyFirst);
 }
 
@@ -89,7 +88,7 @@ void FirstWindowCocktailController::Place(size_t fruit, bool first) {
     engine::Node& node = picked.GetNode();
     View->states[fruit].placed = true;
     std::string name(IngredientFruitName(picked.commonId));
-    auto& routing = *_step.drink;
+    auto& routing = *_selectMiniGamesCocktailService;
     // The move to the place wins over any return still running.
     engine::Tweens::Kill(node);
     engine::Tweens::Scale(node, kInJugScale, kMoveSeconds);
@@ -109,8 +108,8 @@ void FirstWindowCocktailController::Place(size_t fruit, bool first) {
     for (size_t i = 0; i < _carries.size(); ++i)
         if (!View->states[i].placed) _carries[i]->SetTouchable(false);
     engine::Tweens::MoveAnchored(node, View->Point2()->anchoredPosition, kMoveSeconds).OnComplete([this] {
-        _step.drink->SelectPrepareFruit("prepare.fruit.1");
-        General::OpenNextStep(*_step.signalBus, "SecondClearFruitCocktail");
+        _selectMiniGamesCocktailService->SelectPrepareFruit("prepare.fruit.1");
+        _step.OpenNext("SecondClearFruitCocktail");
     });
 }
 

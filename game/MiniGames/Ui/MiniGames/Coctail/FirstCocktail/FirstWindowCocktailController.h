@@ -39,7 +39,8 @@ private:
     void Released(size_t fruit);
     void Place(size_t fruit, bool first);
 
-    CocktailStepServices _step;
+    General::StepServices _step;
+    std::shared_ptr<::MiniGames::Service::ISelectMiniGamesCocktailService> _selectMiniGamesCocktailService;
     std::shared_ptr<::MiniGames::Service::ISelectFruitService> _selectFruitService;
     General::HintPanel _hint;
     std::vector<std::unique_ptr<::MiniGames::General::Gestures::Carry>> _carries;  // one per fruit

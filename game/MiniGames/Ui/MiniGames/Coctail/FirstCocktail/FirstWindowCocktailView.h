@@ -8,13 +8,10 @@
 // Each fruit keeps its own drag state: whether it is over the jug and where its drag began.
 #include <vector>
 
+#include "MiniGames/General/ViewElements.h"
 #include "MiniGames/Ui/MiniGames/Coctail/CocktailStep.h"
 #include "Tessel/Abstracts/UiView.h"
 #include "engine/core/Math.h"
-
-namespace engine {
-class Node;
-}
 
 namespace MiniGames::Coctail {
 class IngredientFruitCount;

@@ -1,6 +1,5 @@
 #include "MiniGames/Ui/MiniGames/Coctail/FiveAdditionFruit/FiveWindowAdditionFruitController.h"
 
-#include "MiniGames/General/StepFlow/NextStep.h"
 #include "MiniGames/Ui/MiniGames/Coctail/CocktailCupSkin.h"
 #include "engine/reactive/UiStreams.h"
 #include "engine/scene/Node.h"
@@ -17,9 +16,9 @@ FiveWindowAdditionFruitController::FiveWindowAdditionFruitController(
     std::shared_ptr<Tools::Analytic::IAnalyticService> analyticService,
     std::shared_ptr<Tools::Sounds::ISoundService> soundService)
     : UiController(std::move(view)),
-      _step{std::move(signalBus), std::move(selectMiniGamesCocktailService), std::move(analyticService),
-            std::move(soundService)},
-      _hint(CocktailHintPanel(View->Hint(), _step)) {}
+      _step{kCocktailGame, std::move(signalBus), std::move(analyticService), std::move(soundService)},
+      _selectMiniGamesCocktailService(std::move(selectMiniGamesCocktailService)),
+      _hint(_step.Hint(CocktailHintOf(View->Hint()))) {}
 
 void FiveWindowAdditionFruitController::Initialize() {
     _disposable += engine::OnClickAsObservable(*View->BtnFinish()).Subscribe([this] { HandlerFinishClick(); });
@@ -30,7 +29,7 @@ void FiveWindowAdditionFruitController::OnShow() {
     // Once: the finished cocktail above it never closes back to here.
     if (_shown) return;
     _shown = true;
-    auto& drink = *_step.drink;
+    auto& drink = *_selectMiniGamesCocktailService;
     engine::SkeletonGraphic* cup = View->CapsSkeleton();
     CocktailCupSkin::Show(*cup, {CocktailCupSkin::Cup(drink), CocktailCupSkin::Jug(drink)});
     View->Block()->SetActive(true);
@@ -45,9 +44,9 @@ void FiveWindowAdditionFruitController::OnShow() {
 void FiveWindowAdditionFruitController::HandlerFinishClick() {
     if (_finished) return;
     _finished = true;
-    _step.sound->BtnEffectPlay(GameSounds::BtnClick, false, 1.0f);
+    _step.Click();
     _step.Send("choose.decorations.confirm");
-    General::OpenNextStep(*_step.signalBus, "FinishCoctail");
+    _step.OpenNext("FinishCoctail");
 }
 
 }  // namespace MiniGames::Ui::MiniGames::Coctail

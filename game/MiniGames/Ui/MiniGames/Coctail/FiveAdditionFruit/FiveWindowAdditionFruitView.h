@@ -6,14 +6,9 @@
 // "Cap", dragSlot, btnFinish, btnTutorial, btnTutorialClose and windowTutorial.
 #include <vector>
 
+#include "MiniGames/General/ViewElements.h"
 #include "MiniGames/Ui/MiniGames/Coctail/CocktailStep.h"
 #include "Tessel/Abstracts/UiView.h"
-
-namespace engine {
-class Button;
-class Node;
-class SkeletonGraphic;
-}  // namespace engine
 
 namespace MiniGames::Coctail {
 class DragIngredientCoctail;

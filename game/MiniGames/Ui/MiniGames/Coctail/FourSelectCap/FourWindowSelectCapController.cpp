@@ -1,6 +1,5 @@
 #include "MiniGames/Ui/MiniGames/Coctail/FourSelectCap/FourWindowSelectCapController.h"
 
-#include "MiniGames/General/StepFlow/NextStep.h"
 #include "engine/motion/Sequence.h"
 #include "engine/motion/Tweens.h"
 #include "engine/reactive/UiStreams.h"
@@ -17,9 +16,9 @@ FourWindowSelectCapController::FourWindowSelectCapController(
     std::shared_ptr<Tools::Analytic::IAnalyticService> analyticService,
     std::shared_ptr<Tools::Sounds::ISoundService> soundService)
     : UiController(std::move(view)),
-      _step{std::move(signalBus), std::move(selectMiniGamesCocktailService), std::move(analyticService),
-            std::move(soundService)},
-      _hint(CocktailHintPanel(View->Hint(), _step)) {}
+      _step{kCocktailGame, std::move(signalBus), std::move(analyticService), std::move(soundService)},
+      _selectMiniGamesCocktailService(std::move(selectMiniGamesCocktailService)),
+      _hint(_step.Hint(CocktailHintOf(View->Hint()))) {}
 
 void FourWindowSelectCapController::Initialize() {
     const auto& caps = View->BtnCaps();
@@ -36,8 +35,8 @@ void FourWindowSelectCapController::Initialize() {
 void FourWindowSelectCapController::Dispose() { _disposable.Clear(); }
 
 void FourWindowSelectCapController::HandlerSelectCapsClick(const std::string& value) {
-    _step.sound->BtnEffectPlay(GameSounds::BtnClick, false, 1.0f);
-    _step.drink->SelectCapNameSkin(value);
+    _step.Click();
+    _selectMiniGamesCocktailService->SelectCapNameSkin(value);
     const auto& left = View->LeftCaps();
     const auto& right = View->RightCaps();
     engine::Sequence toLeft;
@@ -50,7 +49,7 @@ void FourWindowSelectCapController::HandlerSelectCapsClick(const std::string& va
             // A second pick restarts the slides; the decoration window still opens once.
             if (_opened) return;
             _opened = true;
-            General::OpenNextStep(*_step.signalBus, "FiveAdditionFruit");
+            _step.OpenNext("FiveAdditionFruit");
             engine::Tweens::KillAll(false);
         });
 }

@@ -32,7 +32,8 @@ public:
     void HandlerClickTutorialCloseBtn() { _hint.Close(); }
 
 private:
-    CocktailStepServices _step;
+    General::StepServices _step;
+    std::shared_ptr<::MiniGames::Service::ISelectMiniGamesCocktailService> _selectMiniGamesCocktailService;
     General::HintPanel _hint;
     engine::SubscriptionSet _disposable;
     bool _opened = false;

@@ -5,13 +5,9 @@
 // and windowTutorial.
 #include <vector>
 
+#include "MiniGames/General/ViewElements.h"
 #include "MiniGames/Ui/MiniGames/Coctail/CocktailStep.h"
 #include "Tessel/Abstracts/UiView.h"
-
-namespace engine {
-class Button;
-class Node;
-}  // namespace engine
 
 namespace MiniGames::Ui::MiniGames::Coctail {
 

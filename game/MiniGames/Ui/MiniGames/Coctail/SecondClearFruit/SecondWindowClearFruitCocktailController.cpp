@@ -19,11 +19,11 @@ SecondWindowClearFruitCocktailController::SecondWindowClearFruitCocktailControll
     std::shared_ptr<Tools::Analytic::IAnalyticService> analyticService,
     std::shared_ptr<Tools::Sounds::ISoundService> soundService)
     : UiController(std::move(view)),
-      _step{std::move(signalBus), std::move(selectMiniGamesCocktailService), std::move(analyticService),
-            std::move(soundService)},
+      _step{kCocktailGame, std::move(signalBus), std::move(analyticService), std::move(soundService)},
+      _selectMiniGamesCocktailService(std::move(selectMiniGamesCocktailService)),
       _route(std::move(selectFruitService), std::move(secondWindowFruitNinjaView)),
-      _hint(CocktailHintPanel(View->Hint(), _step, true,
-                              [this] { return View->countTutorial == 1 ? "IsPeach" : "IsClear"; })),
+      _hint(_step.Hint(CocktailHintOf(View->Hint(), true,
+                                      [this] { return View->countTutorial == 1 ? "IsPeach" : "IsClear"; }))),
       _swipe(FruitSwipe::Hooks{[this] { SwipeStarted(); }, [this] { FirstAnimationDone(); }, [this] { FruitDone(); }}) {}
 
 void SecondWindowClearFruitCocktailController::Initialize() {
@@ -40,12 +40,13 @@ void SecondWindowClearFruitCocktailController::OnShow() {
     View->countAnim = 0;
     View->countTutorial = 0;
     // Routing opens and closes windows: not while the layer is still showing this one.
-    _routeLater = engine::Reactive::Timer(0).Subscribe([this] { _route.Route(*_step.drink); });
+    _routeLater = engine::Reactive::Timer(0).Subscribe([this] { _route.Route(*_selectMiniGamesCocktailService); });
     ChooseFruit();
 }
 
 void SecondWindowClearFruitCocktailController::ChooseFruit() {
-    if (IngredientFruitCount* fruit = _route.ShowFruit(View->Fruits(), *_step.drink, _swipe, _disposable))
+    auto& drink = *_selectMiniGamesCocktailService;
+    if (IngredientFruitCount* fruit = _route.ShowFruit(View->Fruits(), drink, _swipe, _disposable))
         View->nameFruit = fruit->nameFruitAnalytic;
 }
 
@@ -61,7 +62,7 @@ void SecondWindowClearFruitCocktailController::SwipeStarted() {
     } else if (name == "banana") {
         sound = GameSounds::PeelingBanana;
     }
-    _step.sound->GameEffectPlay(sound, false, 1.0f);
+    _step.soundService->GameEffectPlay(sound, false, 1.0f);
 }
 
 void SecondWindowClearFruitCocktailController::FirstAnimationDone() {
@@ -77,11 +78,11 @@ void SecondWindowClearFruitCocktailController::FirstAnimationDone() {
         option = "remove.peel." + std::to_string(View->countAnim);
     }
     if (option.empty()) return;
-    _step.SendFruit(name, option);
+    SendFruitStep(_step, *_selectMiniGamesCocktailService, name, option);
 }
 
 void SecondWindowClearFruitCocktailController::FruitDone() {
-    auto& routing = *_step.drink;
+    auto& routing = *_selectMiniGamesCocktailService;
     _swipe.AnimationFruit()->GetNode().SetActive(false);
     routing.CheckClearFirstFruit(true);
     if (routing.IsFirstGameComplete().Value()) {

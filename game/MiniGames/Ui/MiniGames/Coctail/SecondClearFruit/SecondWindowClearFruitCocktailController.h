@@ -43,7 +43,8 @@ private:
     void FirstAnimationDone();
     void FruitDone();
 
-    CocktailStepServices _step;
+    General::StepServices _step;
+    std::shared_ptr<::MiniGames::Service::ISelectMiniGamesCocktailService> _selectMiniGamesCocktailService;
     CocktailFruitRoute _route;
     General::HintPanel _hint;
     engine::SubscriptionSet _disposable;

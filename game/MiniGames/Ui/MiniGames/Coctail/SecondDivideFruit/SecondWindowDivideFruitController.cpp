@@ -18,13 +18,13 @@ SecondWindowDivideFruitController::SecondWindowDivideFruitController(
     std::shared_ptr<Tools::Analytic::IAnalyticService> analyticService,
     std::shared_ptr<Tools::Sounds::ISoundService> soundService)
     : UiController(std::move(view)),
-      _step{std::move(signalBus), std::move(selectMiniGamesCocktailService), std::move(analyticService),
-            std::move(soundService)},
+      _step{kCocktailGame, std::move(signalBus), std::move(analyticService), std::move(soundService)},
+      _selectMiniGamesCocktailService(std::move(selectMiniGamesCocktailService)),
       _route(std::move(selectFruitService), std::move(secondWindowFruitNinjaView)),
-      _hint(CocktailHintPanel(View->Hint(), _step, false)),  // the dish game's hint is not reported
+      _hint(_step.Hint(CocktailHintOf(View->Hint(), false))),  // the dish game's hint is not reported
       _swipe(FruitSwipe::Hooks{
           // The knife is heard as it cuts each piece off.
-          [this] { _step.sound->GameEffectPlay(GameSounds::Knife, false, 1.0f); }, [this] { FirstAnimationDone(); },
+          [this] { _step.soundService->GameEffectPlay(GameSounds::Knife, false, 1.0f); }, [this] { FirstAnimationDone(); },
           [this] { FruitDone(); }}) {}
 
 void SecondWindowDivideFruitController::Initialize() { _hint.Subscribe(_disposable); }
@@ -33,22 +33,24 @@ void SecondWindowDivideFruitController::Dispose() { _disposable.Clear(); }
 
 void SecondWindowDivideFruitController::OnShow() {
     // Shown again only because a window above it closed: its fruit is already on the dish.
-    if (!_step.drink->BeginMiniGame(ECocktailMiniGame::Dish)) return;
+    if (!_selectMiniGamesCocktailService->BeginMiniGame(ECocktailMiniGame::Dish)) return;
     View->DestroyKnife();
     View->countAnim = 0;
-    if (IngredientFruitCount* fruit = _route.ShowFruit(View->Fruits(), *_step.drink, _swipe, _disposable))
+    auto& drink = *_selectMiniGamesCocktailService;
+    if (IngredientFruitCount* fruit = _route.ShowFruit(View->Fruits(), drink, _swipe, _disposable))
         View->countFruit = fruit->nameFruitAnalytic;
 }
 
 void SecondWindowDivideFruitController::FirstAnimationDone() {
     View->countAnim += 1;
-    _step.SendFruit(View->countFruit, "put.on.dish." + std::to_string(View->countAnim));
+    SendFruitStep(_step, *_selectMiniGamesCocktailService, View->countFruit,
+                  "put.on.dish." + std::to_string(View->countAnim));
 }
 
 void SecondWindowDivideFruitController::FruitDone() {
-    bool toBlender = CompleteMiniGame(*_step.drink);
+    bool toBlender = CompleteMiniGame(*_selectMiniGamesCocktailService);
     _swipe.AnimationFruit()->GetNode().SetActive(false);
-    LeaveMiniGame(*_step.signalBus, *_step.drink, toBlender);
+    LeaveMiniGame(_step, *_selectMiniGamesCocktailService, toBlender);
 }
 
 }  // namespace MiniGames::Ui::MiniGames::Coctail

@@ -11,15 +11,16 @@ SecondWindowFruitNinjaController::SecondWindowFruitNinjaController(
     std::shared_ptr<Tools::Analytic::IAnalyticService> analyticService,
     std::shared_ptr<Tools::Sounds::ISoundService> soundService)
     : UiController(std::move(view)),
-      _step{std::move(signalBus), std::move(selectMiniGamesCocktailService), std::move(analyticService),
-            std::move(soundService)},
-      _hint(CocktailHintPanel(View->Hint(), _step)) {}
+      _step{kCocktailGame, std::move(signalBus), std::move(analyticService), std::move(soundService)},
+      _selectMiniGamesCocktailService(std::move(selectMiniGamesCocktailService)),
+      _hint(_step.Hint(CocktailHintOf(View->Hint()))) {}
 
 void SecondWindowFruitNinjaController::Initialize() {
     // The game pauses with the hint, so the buttons come here first.
     const CocktailHintElements& hint = View->Hint();
     _disposable += engine::OnClickAsObservable(*hint.btnTutorial).Subscribe([this] { HandlerClickTutorialBtn(); });
-    _disposable += engine::OnClickAsObservable(*hint.btnTutorialClose).Subscribe([this] { HandlerClickTutorialCloseBtn(); });
+    _disposable +=
+        engine::OnClickAsObservable(*hint.btnTutorialClose).Subscribe([this] { HandlerClickTutorialCloseBtn(); });
 }
 
 void SecondWindowFruitNinjaController::Dispose() {
@@ -29,7 +30,8 @@ void SecondWindowFruitNinjaController::Dispose() {
 
 void SecondWindowFruitNinjaController::OnShow() {
     // Shown again only because a window above it closed: that is no new fruit to slice.
-    if (_step.drink->BeginMiniGame(::MiniGames::Coctail::ECocktailMiniGame::Slicing)) View->StartPlay();
+    if (_selectMiniGamesCocktailService->BeginMiniGame(::MiniGames::Coctail::ECocktailMiniGame::Slicing))
+        View->StartPlay();
 }
 
 void SecondWindowFruitNinjaController::HandlerClickTutorialBtn() {

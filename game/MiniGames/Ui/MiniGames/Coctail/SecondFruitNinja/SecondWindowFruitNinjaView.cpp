@@ -8,7 +8,6 @@
 #include "MiniGames/Coctail/FruitNinja/IngredientSpawner.h"
 #include "MiniGames/Coctail/FruitNinja/Knife.h"
 #include "MiniGames/Service/ISelectMiniGamesCocktailService.h"
-#include "Tools/Analytic/AnalyticConstants.h"
 #include "engine/di/Container.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/platform/Random.h"
@@ -25,7 +24,6 @@ using ::MiniGames::Coctail::IngredientFruitFront;
 using ::MiniGames::Coctail::IngredientFruitNinja;
 using ::MiniGames::Coctail::IngredientSpawner;
 using ::MiniGames::Coctail::Knife;
-using Tools::Analytic::AnalyticConstants;
 using Tools::Sounds::GameSounds;
 
 namespace {
@@ -63,9 +61,8 @@ void SecondWindowFruitNinjaView::BindElements() {
 
 void SecondWindowFruitNinjaView::PostInject(engine::di::Container& container) {
     _selectMiniGamesCocktailService = container.Resolve<::MiniGames::Service::ISelectMiniGamesCocktailService>();
-    _signalBus = container.Resolve<engine::di::SignalBus>();
-    _analyticService = container.Resolve<Tools::Analytic::IAnalyticService>();
-    _soundService = container.Resolve<Tools::Sounds::ISoundService>();
+    _step = {kCocktailGame, container.Resolve<engine::di::SignalBus>(),
+             container.Resolve<Tools::Analytic::IAnalyticService>(), container.Resolve<Tools::Sounds::ISoundService>()};
 }
 
 SecondWindowFruitNinjaView::~SecondWindowFruitNinjaView() { RemoveCutHandler(); }
@@ -115,7 +112,7 @@ void SecondWindowFruitNinjaView::CutIngredient(IngredientFruitFront& ingredientF
     if (_isEndGame || recipe.empty()) return;
     engine::Node& fruit = ingredientFront.GetNode();
     if (fruit.IsDestroyed()) return;
-    _soundService->GameEffectPlay(GameSounds::Katana, false, 0.7f);
+    _step.soundService->GameEffectPlay(GameSounds::Katana, false, 0.7f);
     float torque1 = engine::Random::Range(0.2f, 0.5f);
     float torque2 = engine::Random::Range(-0.5f, -0.2f);
     engine::Vec2 d = direction / kPushUnit;
@@ -204,9 +201,8 @@ void SecondWindowFruitNinjaView::UpdateScore() {
         ShowCount();
         // After the second mini-game the round stays over.
         if (!secondEnded) _isEndGame = false;
-        _analyticService->SendEventSafe(
-            AnalyticConstants::ActionThreeOption(kCocktailGame, s.PrepareFruit().Value(), nameFruit, "fruit.ninja.complete"));
-        LeaveMiniGame(*_signalBus, s, secondEnded);
+        SendFruitStep(_step, s, nameFruit, "fruit.ninja.complete");
+        LeaveMiniGame(_step, s, secondEnded);
     });
 }
 

@@ -12,20 +12,16 @@
 #include <string>
 #include <vector>
 
+#include "MiniGames/General/ViewElements.h"
 #include "MiniGames/Ui/MiniGames/Coctail/CocktailStep.h"
 #include "Tessel/Abstracts/UiView.h"
-#include "Tools/Analytic/IAnalyticService.h"
-#include "Tools/Sounds/ISoundService.h"
 #include "engine/core/Math.h"
 #include "engine/di/Roles.h"
-#include "engine/di/SignalBus.h"
 #include "engine/reactive/Subscription.h"
 
 namespace engine {
-class Image;
-class Node;
 class Text;
-}  // namespace engine
+}
 
 namespace MiniGames::Service {
 class ISelectMiniGamesCocktailService;
@@ -99,9 +95,7 @@ private:
     int _cutHandler = 0;
 
     std::shared_ptr<::MiniGames::Service::ISelectMiniGamesCocktailService> _selectMiniGamesCocktailService;
-    std::shared_ptr<engine::di::SignalBus> _signalBus;
-    std::shared_ptr<Tools::Analytic::IAnalyticService> _analyticService;
-    std::shared_ptr<Tools::Sounds::ISoundService> _soundService;
+    ::MiniGames::General::StepServices _step;
 };
 
 }  // namespace MiniGames::Ui::MiniGames::Coctail

@@ -26,11 +26,12 @@ SecondWindowWatermelonController::SecondWindowWatermelonController(
     std::shared_ptr<Tools::Analytic::IAnalyticService> analyticService,
     std::shared_ptr<Tools::Sounds::ISoundService> soundService)
     : UiController(std::move(view)),
-      _step{std::move(signalBus), std::move(selectMiniGamesCocktailService), std::move(analyticService),
-            std::move(soundService)},
+      _step{kCocktailGame, std::move(signalBus), std::move(analyticService), std::move(soundService)},
+      _selectMiniGamesCocktailService(std::move(selectMiniGamesCocktailService)),
       // The melon-ball hint is not reported; it shows the spoon's next way.
-      _hint(CocktailHintPanel(View->Hint(), _step, false,
-                              [this] { return View->countTutorial == 0 ? "IsSpoonWatermelon" : "IsSpoonBowl"; })) {}
+      _hint(_step.Hint(CocktailHintOf(View->Hint(), false, [this] {
+          return View->countTutorial == 0 ? "IsSpoonWatermelon" : "IsSpoonBowl";
+      }))) {}
 
 void SecondWindowWatermelonController::Initialize() {
     View->SettingsScaleFactor();
@@ -42,7 +43,7 @@ void SecondWindowWatermelonController::Initialize() {
         .returnSeconds = kMoveSeconds,
         .pickedUp =
             [this, &spoon] {
-                _step.sound->BtnEffectPlay(GameSounds::BtnClick, false, 1.0f);
+                _step.Click();
                 spoon.localScale = {1, 1, 1};  // the sway may have stopped mid-bounce
             },
     });
@@ -60,7 +61,7 @@ void SecondWindowWatermelonController::Dispose() { _disposable.Clear(); }
 
 void SecondWindowWatermelonController::OnShow() {
     View->DestroyKnife();
-    _step.drink->BeginMiniGame(ECocktailMiniGame::MelonBalls);
+    _selectMiniGamesCocktailService->BeginMiniGame(ECocktailMiniGame::MelonBalls);
 }
 
 void SecondWindowWatermelonController::SetSpoonCollider(bool on) {
@@ -90,7 +91,8 @@ void SecondWindowWatermelonController::Scoop() {
         if (!scoop) return;
         scoop->onComplete = [this, melon] {
             View->countTakeBall += 1;
-            _step.SendFruit("watermelon", "take.ball." + std::to_string(View->countTakeBall));
+            SendFruitStep(_step, *_selectMiniGamesCocktailService, "watermelon",
+                          "take.ball." + std::to_string(View->countTakeBall));
             View->countTutorial += 1;
             View->countWatermelon += 1;
             melon->PlayAnimation(View->countWatermelon, true);
@@ -121,7 +123,8 @@ void SecondWindowWatermelonController::Drop() {
             View->countWatermelonBowl += 1;
             View->countTutorial -= 1;
             View->countPutBall += 1;
-            _step.SendFruit("watermelon", "put.ball.on.dish." + std::to_string(View->countPutBall));
+            SendFruitStep(_step, *_selectMiniGamesCocktailService, "watermelon",
+                          "put.ball.on.dish." + std::to_string(View->countPutBall));
             bowl->PlayAnimation(View->countWatermelonBowl, true);
             View->isWatermelon = false;
             View->countWatermelonBowl += 1;
@@ -132,8 +135,8 @@ void SecondWindowWatermelonController::Drop() {
             if (View->countWatermelonBowl <= 5 || _ended) return;
             // Three balls: the spoon stays usable, but nothing more happens.
             _ended = true;
-            bool toBlender = CompleteMiniGame(*_step.drink);
-            LeaveMiniGame(*_step.signalBus, *_step.drink, toBlender);
+            bool toBlender = CompleteMiniGame(*_selectMiniGamesCocktailService);
+            LeaveMiniGame(_step, *_selectMiniGamesCocktailService, toBlender);
         };
     });
 }

@@ -46,7 +46,8 @@ private:
     void Drop();
     void SetSpoonCollider(bool on);
 
-    CocktailStepServices _step;
+    General::StepServices _step;
+    std::shared_ptr<::MiniGames::Service::ISelectMiniGamesCocktailService> _selectMiniGamesCocktailService;
     General::HintPanel _hint;
     std::unique_ptr<::MiniGames::General::Gestures::Carry> _spoon;
     engine::SubscriptionSet _disposable;

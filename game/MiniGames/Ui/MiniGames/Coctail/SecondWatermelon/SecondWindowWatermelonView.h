@@ -5,15 +5,10 @@
 // watermelonBowlSkeleton (1, 3, 5 a ball dropping in; 2, 4, 6 the bowl after it), the trigger
 // zones "Watermelon" and "Bowl", spoon (with the ball in it, `watermelon`), btnTutorial,
 // btnTutorialClose, windowTutorial and its animator.
+#include "MiniGames/General/ViewElements.h"
 #include "MiniGames/Ui/MiniGames/Coctail/CocktailStep.h"
 #include "Tessel/Abstracts/UiView.h"
 #include "engine/core/Math.h"
-
-namespace engine {
-class Image;
-class Node;
-class SkeletonGraphic;
-}  // namespace engine
 
 namespace MiniGames::Ui::MiniGames::Coctail {
 

@@ -1,6 +1,5 @@
 #include "MiniGames/Ui/MiniGames/Coctail/ThirdMixer/ThirdWindowMixerController.h"
 
-#include "MiniGames/General/StepFlow/NextStep.h"
 #include "engine/motion/Tweens.h"
 #include "engine/reactive/UiStreams.h"
 #include "engine/scene/Node.h"
@@ -23,9 +22,9 @@ ThirdWindowMixerController::ThirdWindowMixerController(
     std::shared_ptr<Tools::Analytic::IAnalyticService> analyticService,
     std::shared_ptr<Tools::Sounds::ISoundService> soundService)
     : UiController(std::move(view)),
-      _step{std::move(signalBus), std::move(selectMiniGamesCocktailService), std::move(analyticService),
-            std::move(soundService)},
-      _hint(CocktailHintPanel(View->Hint(), _step)) {}
+      _step{kCocktailGame, std::move(signalBus), std::move(analyticService), std::move(soundService)},
+      _selectMiniGamesCocktailService(std::move(selectMiniGamesCocktailService)),
+      _hint(_step.Hint(CocktailHintOf(View->Hint()))) {}
 
 void ThirdWindowMixerController::Initialize() { _hint.Subscribe(_disposable); }
 
@@ -38,7 +37,7 @@ void ThirdWindowMixerController::OnShow() {
     // Once: the cup window above it is a normal window, but nothing ever goes back to here.
     if (_shown) return;
     _shown = true;
-    auto& drink = *_step.drink;
+    auto& drink = *_selectMiniGamesCocktailService;
     engine::SkeletonGraphic& mixer = *View->MixerSkeleton();
     mixer.SetCombinedSkin(
         {drink.IsFirstNameSkin().Value(), drink.IsSecondNameSkin().Value(), drink.IsWaterNameSkin().Value()});
@@ -59,8 +58,8 @@ void ThirdWindowMixerController::HandlerBtnStartMixerClick() {
     _animTweenBtn.Kill();
     engine::Button& button = *View->BtnStart();
     if (auto* image = button.GetNode().GetComponent<engine::Image>()) image->color = engine::Color{1, 1, 1, 1};
-    _step.sound->BtnEffectPlay(GameSounds::BtnClick, false, 1.0f);
-    _step.sound->GameEffectPlay(GameSounds::Blender, false, 1.0f);
+    _step.Click();
+    _step.soundService->GameEffectPlay(GameSounds::Blender, false, 1.0f);
     button.interactable = false;
     _step.Send("mixer.turn.on");
     engine::SkeletonGraphic* mixer = View->MixerSkeleton();
@@ -68,7 +67,7 @@ void ThirdWindowMixerController::HandlerBtnStartMixerClick() {
     if (!mixing) return;
     mixing->onComplete = [this, mixer] {
         mixer->PlayAnimation(3, true);
-        General::OpenNextStep(*_step.signalBus, "FourSelectCap");
+        _step.OpenNext("FourSelectCap");
     };
 }
 

@@ -31,7 +31,8 @@ protected:
     void OnShow() override;
 
 private:
-    CocktailStepServices _step;
+    General::StepServices _step;
+    std::shared_ptr<::MiniGames::Service::ISelectMiniGamesCocktailService> _selectMiniGamesCocktailService;
     General::HintPanel _hint;
     engine::SubscriptionSet _disposable;
     engine::Sequence _animTweenBtn;

@@ -3,13 +3,9 @@
 // "3/…"). Animation entries: 0 empty, 1 the jug filling (once, when shown), 2 the mixing
 // (once), 3 the mixed drink (loop). Elements of the "MixerCocktail" template: mixerSkeleton,
 // btnStart, btnTutorial, btnTutorialClose, windowTutorial.
+#include "MiniGames/General/ViewElements.h"
 #include "MiniGames/Ui/MiniGames/Coctail/CocktailStep.h"
 #include "Tessel/Abstracts/UiView.h"
-
-namespace engine {
-class Button;
-class SkeletonGraphic;
-}  // namespace engine
 
 namespace MiniGames::Ui::MiniGames::Coctail {
 
