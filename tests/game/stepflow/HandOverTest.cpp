@@ -27,6 +27,9 @@ const HandOverStep kHandOverSteps[] = {
      "BakerPizza/point"},
     {"Icecream", "start.game.icecream", "IcecreamSeven", "IcecreamSeven/glass0", "choose.decorations.confirm",
      "IcecreamFinish", "IcecreamFinish/point"},
+    // The four cupcakes go together; the last one stands for them.
+    {"Cake", "start.game.cake", "FiveCake", "FiveCake/cakesAnim3", "choose.decorations.confirm", "CakeFinish",
+     "CakeFinish/cakePoints3"},
 };
 
 class HandOverTest : public ::testing::TestWithParam<HandOverStep> {};

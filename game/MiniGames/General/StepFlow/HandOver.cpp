@@ -8,11 +8,16 @@ namespace MiniGames::General {
 HandOver::HandOver(HandOverConfig config, const StepServices& step) : _config(std::move(config)), _step(step) {}
 
 void HandOver::Run(engine::Node& dish, const std::function<void(engine::Node& dish)>& move) {
+    RunAll({&dish}, [&move](size_t, engine::Node& d) { move(d); });
+}
+
+void HandOver::RunAll(const std::vector<engine::Node*>& dishes,
+                      const std::function<void(size_t k, engine::Node& dish)>& move) {
     if (_done) return;
     _done = true;
-    StopCatchingTree(dish);
+    for (engine::Node* dish : dishes) StopCatchingTree(*dish);
     _step.Click();
-    move(dish);
+    for (size_t k = 0; k < dishes.size(); ++k) move(k, *dishes[k]);
     _step.Send(_config.confirm);
     _step.OpenNext(_config.next);
 }

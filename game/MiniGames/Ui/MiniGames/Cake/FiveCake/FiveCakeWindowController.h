@@ -3,10 +3,13 @@
 // step dresses the cupcakes in their forms and creams and, on next, hands the four of them,
 // decorations and all, to the cake's finish window.
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "MiniGames/General/Hint/HintPanel.h"
+#include "MiniGames/General/StepFlow/HandOver.h"
+#include "MiniGames/General/StepFlow/StepServices.h"
 #include "MiniGames/Systems/ICakePutSystem.h"
 #include "MiniGames/Ui/MiniGames/Cake/FiveCake/FiveCakeWindowView.h"
 #include "Tessel/Abstracts/UiController.h"
@@ -43,15 +46,13 @@ protected:
     void OnShow() override;
 
 private:
-    std::shared_ptr<engine::di::SignalBus> _signalBus;
+    General::StepServices _step;
     std::shared_ptr<Systems::ICakePutSystem> _cakePutSystem;
     std::shared_ptr<FinishCakeWindowView> _finishCakeWindowView;
-    std::shared_ptr<Tools::Analytic::IAnalyticService> _analyticService;
-    std::shared_ptr<Tools::Sounds::ISoundService> _soundService;
+    General::HandOver _handOver;
     engine::SubscriptionSet _disposable;
-    std::unique_ptr<General::HintPanel> _hint;
+    std::optional<General::HintPanel> _hint;
     std::vector<std::string> _skin;
-    bool _handedOver = false;
 };
 
 }  // namespace MiniGames::Ui::MiniGames::Cake
