@@ -42,21 +42,24 @@ General::HintPanelConfig CocktailHintOf(const CocktailHintElements& hint, bool r
             .trigger = std::move(trigger)};
 }
 
-CocktailFruitRoute::CocktailFruitRoute(std::shared_ptr<::MiniGames::Service::ISelectFruitService> selectFruitService,
-                                       std::shared_ptr<SecondWindowFruitNinjaView> secondWindowFruitNinjaView)
+CocktailFruitRoute::CocktailFruitRoute(
+    std::shared_ptr<::MiniGames::Service::ISelectFruitService> selectFruitService,
+    std::shared_ptr<ISelectMiniGamesCocktailService> selectMiniGamesCocktailService,
+    std::shared_ptr<SecondWindowFruitNinjaView> secondWindowFruitNinjaView)
     : _selectFruitService(std::move(selectFruitService)),
+      _selectMiniGamesCocktailService(std::move(selectMiniGamesCocktailService)),
       _secondWindowFruitNinjaView(std::move(secondWindowFruitNinjaView)) {}
 
-void CocktailFruitRoute::Route(ISelectMiniGamesCocktailService& drink) const {
-    drink.CheckFirstGame(*_selectFruitService, _secondWindowFruitNinjaView.get());
-    drink.CheckSecondGame(*_selectFruitService, _secondWindowFruitNinjaView.get());
+void CocktailFruitRoute::Route() const {
+    _selectMiniGamesCocktailService->CheckFirstGame(*_selectFruitService, _secondWindowFruitNinjaView.get());
+    _selectMiniGamesCocktailService->CheckSecondGame(*_selectFruitService, _secondWindowFruitNinjaView.get());
 }
 
 IngredientFruitCount* CocktailFruitRoute::ShowFruit(const std::vector<IngredientFruitCount*>& fruits,
-                                                    const ISelectMiniGamesCocktailService& drink,
                                                     General::FruitSwipe& swipe,
                                                     engine::SubscriptionSet& subscriptions) const {
-    IngredientFruitCount* fruit = CocktailFruitViews::Current(fruits, *_selectFruitService, drink);
+    IngredientFruitCount* fruit =
+        CocktailFruitViews::Current(fruits, *_selectFruitService, *_selectMiniGamesCocktailService);
     if (!fruit) return nullptr;
     fruit->GetNode().SetActive(true);
     swipe.Choose(*fruit, subscriptions);

@@ -44,23 +44,26 @@ struct CocktailHintElements {
 General::HintPanelConfig CocktailHintOf(const CocktailHintElements& hint, bool report = true,
                                         std::function<std::string()> trigger = {});
 
-// The preparation's and the dish game's road: the chosen fruits and the slicing view a fruit
-// may be routed to.
+// The preparation's and the dish game's route: the chosen fruits, the drink they go into and
+// the slicing view a fruit may be routed to.
 class CocktailFruitRoute {
 public:
-    CocktailFruitRoute(std::shared_ptr<::MiniGames::Service::ISelectFruitService> selectFruitService,
-                       std::shared_ptr<SecondWindowFruitNinjaView> secondWindowFruitNinjaView);
+    CocktailFruitRoute(
+        std::shared_ptr<::MiniGames::Service::ISelectFruitService> selectFruitService,
+        std::shared_ptr<::MiniGames::Service::ISelectMiniGamesCocktailService> selectMiniGamesCocktailService,
+        std::shared_ptr<SecondWindowFruitNinjaView> secondWindowFruitNinjaView);
 
+    ::MiniGames::Service::ISelectMiniGamesCocktailService& Drink() const { return *_selectMiniGamesCocktailService; }
     // Sends each fruit that needs no more preparing on to its mini-game.
-    void Route(::MiniGames::Service::ISelectMiniGamesCocktailService& drink) const;
+    void Route() const;
     // Shows the fruit being prepared now, if it is among `fruits`, and lets `swipe` play it.
     ::MiniGames::Coctail::IngredientFruitCount* ShowFruit(
-        const std::vector<::MiniGames::Coctail::IngredientFruitCount*>& fruits,
-        const ::MiniGames::Service::ISelectMiniGamesCocktailService& drink, General::FruitSwipe& swipe,
+        const std::vector<::MiniGames::Coctail::IngredientFruitCount*>& fruits, General::FruitSwipe& swipe,
         engine::SubscriptionSet& subscriptions) const;
 
 private:
     std::shared_ptr<::MiniGames::Service::ISelectFruitService> _selectFruitService;
+    std::shared_ptr<::MiniGames::Service::ISelectMiniGamesCocktailService> _selectMiniGamesCocktailService;
     std::shared_ptr<SecondWindowFruitNinjaView> _secondWindowFruitNinjaView;
 };
 

@@ -20,11 +20,12 @@ SecondWindowClearFruitCocktailController::SecondWindowClearFruitCocktailControll
     std::shared_ptr<Tools::Sounds::ISoundService> soundService)
     : UiController(std::move(view)),
       _step{kCocktailGame, std::move(signalBus), std::move(analyticService), std::move(soundService)},
-      _selectMiniGamesCocktailService(std::move(selectMiniGamesCocktailService)),
-      _route(std::move(selectFruitService), std::move(secondWindowFruitNinjaView)),
+      _route(std::move(selectFruitService), std::move(selectMiniGamesCocktailService),
+             std::move(secondWindowFruitNinjaView)),
       _hint(_step.Hint(CocktailHintOf(View->Hint(), true,
                                       [this] { return View->countTutorial == 1 ? "IsPeach" : "IsClear"; }))),
-      _swipe(FruitSwipe::Hooks{[this] { SwipeStarted(); }, [this] { FirstAnimationDone(); }, [this] { FruitDone(); }}) {}
+      _swipe(FruitSwipe::Hooks{[this] { SwipeStarted(); }, [this] { FirstAnimationDone(); },
+                               [this] { FruitDone(); }}) {}
 
 void SecondWindowClearFruitCocktailController::Initialize() {
     // Once per window: showing it again adds no second handler.
@@ -40,13 +41,12 @@ void SecondWindowClearFruitCocktailController::OnShow() {
     View->countAnim = 0;
     View->countTutorial = 0;
     // Routing opens and closes windows: not while the layer is still showing this one.
-    _routeLater = engine::Reactive::Timer(0).Subscribe([this] { _route.Route(*_selectMiniGamesCocktailService); });
+    _routeLater = engine::Reactive::Timer(0).Subscribe([this] { _route.Route(); });
     ChooseFruit();
 }
 
 void SecondWindowClearFruitCocktailController::ChooseFruit() {
-    auto& drink = *_selectMiniGamesCocktailService;
-    if (IngredientFruitCount* fruit = _route.ShowFruit(View->Fruits(), drink, _swipe, _disposable))
+    if (IngredientFruitCount* fruit = _route.ShowFruit(View->Fruits(), _swipe, _disposable))
         View->nameFruit = fruit->nameFruitAnalytic;
 }
 
@@ -78,19 +78,19 @@ void SecondWindowClearFruitCocktailController::FirstAnimationDone() {
         option = "remove.peel." + std::to_string(View->countAnim);
     }
     if (option.empty()) return;
-    SendFruitStep(_step, *_selectMiniGamesCocktailService, name, option);
+    SendFruitStep(_step, _route.Drink(), name, option);
 }
 
 void SecondWindowClearFruitCocktailController::FruitDone() {
-    auto& routing = *_selectMiniGamesCocktailService;
+    auto& routing = _route.Drink();
     _swipe.AnimationFruit()->GetNode().SetActive(false);
     routing.CheckClearFirstFruit(true);
     if (routing.IsFirstGameComplete().Value()) {
         routing.CheckClearSecondFruit(true);
-        _route.Route(routing);
+        _route.Route();
         routing.SelectPrepareFruit("prepare.fruit.2");
     } else {
-        _route.Route(routing);
+        _route.Route();
         routing.SelectPrepareFruit("prepare.fruit.1");
     }
 }

@@ -41,7 +41,6 @@ private:
     void FruitDone();
 
     General::StepServices _step;
-    std::shared_ptr<::MiniGames::Service::ISelectMiniGamesCocktailService> _selectMiniGamesCocktailService;
     CocktailFruitRoute _route;
     General::HintPanel _hint;
     engine::SubscriptionSet _disposable;

@@ -6,10 +6,8 @@
 #include "engine/motion/Tweens.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Contact2D.h"
-#include "engine/reactive/UiStreams.h"
 #include "engine/scene/Node.h"
 #include "engine/skeleton/SkeletonGraphic.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 
 namespace MiniGames::Ui::MiniGames::Coctail {
