@@ -21,7 +21,6 @@
 namespace MiniGames::Ui::MiniGames::Icecream {
 
 using engine::Ease;
-using General::Gestures::Stroke;
 using Tools::Sounds::GameSounds;
 
 namespace {
@@ -72,17 +71,21 @@ IcecreamSecondWindowController::IcecreamSecondWindowController(
                                                                                           : GameSounds::PutDough,
                                                               false, 1.0f);
                                                       },
-                                                      [this] { FruitSwiped(); }, [this] { FruitDone(); }}),
-      _strokes(Upward()) {}
+                                                      [this] { FruitSwiped(); }, [this] { FruitDone(); }}) {}
 
 void IcecreamSecondWindowController::Initialize() {
     auto& v = *View;
     v.SettingsScaleFactor();
-    engine::Node& grater = v.ScrollbarChocolate()->GetNode();
-    _disposable += engine::OnBeginDragAsObservable(grater).Subscribe([this] { View->ChocolateParticle()->Play(); });
-    _disposable +=
-        engine::OnDragAsObservable(grater).Subscribe([this](const engine::PointerEventData& e) { Grating(e); });
-    _disposable += engine::OnEndDragAsObservable(grater).Subscribe([this] { View->ChocolateParticle()->Stop(); });
+    _grater.emplace(General::Gestures::GraterConfig{.handle = v.ScrollbarChocolate(),
+                                                    .tool = v.Eraser(),
+                                                    .shavings = v.ChocolateParticle(),
+                                                    .strokes = Upward(),
+                                                    .step = kGraterStep,
+                                                    .travel = kGraterTravel,
+                                                    .exitY = kGraterExitY,
+                                                    .exitSeconds = kMoveSeconds,
+                                                    .done = [this] { ChocolateDone(); }});
+    _disposable += _grater->Wire();
 
     _bowl = std::make_unique<General::Gestures::Carry>(BowlCarry(v, &_bowlHome, [this] {
         _bowlHome = View->PointStartBowl()->WorldPosition();
@@ -192,26 +195,6 @@ void IcecreamSecondWindowController::FruitDone() {
                 SetBowlPourable(true);
             });
     });
-}
-
-void IcecreamSecondWindowController::Grating(const engine::PointerEventData& e) {
-    if (_graterLeaving) return;
-    engine::Scrollbar& scrollbar = *View->ScrollbarChocolate();
-    engine::Node& grater = scrollbar.GetNode();
-    for (Stroke s : _strokes.Measure(e)) {
-        if (s != Stroke::Counts) continue;
-        float x = std::fabs(grater.anchoredPosition.x + kGraterStep);
-        grater.anchoredPosition = {x, grater.anchoredPosition.y};
-        if (x < kGraterTravel) continue;
-        _graterLeaving = true;
-        if (auto* animator = View->Eraser()->GetComponent<engine::Animator>()) animator->SetEnabled(false);
-        View->ChocolateParticle()->Stop();
-        scrollbar.interactable = false;
-        engine::Tweens::MoveAnchoredY(View->Eraser(), kGraterExitY, kMoveSeconds).SetEase(Ease::Linear).OnComplete([this] {
-            ChocolateDone();
-        });
-        return;
-    }
 }
 
 void IcecreamSecondWindowController::ChocolateDone() {

@@ -12,7 +12,7 @@
 
 #include "MiniGames/General/FruitSwipe/FruitSwipe.h"
 #include "MiniGames/General/Gestures/Carry.h"
-#include "MiniGames/General/Gestures/StrokeMeter.h"
+#include "MiniGames/General/Gestures/Grater.h"
 #include "MiniGames/General/StepFlow/StepServices.h"
 #include "MiniGames/Ui/MiniGames/Icecream/IcecreamSecond/IcecreamSecondWindowView.h"
 #include "Tessel/Abstracts/UiController.h"
@@ -57,7 +57,6 @@ private:
     void Pour();
     void FruitSwiped();
     void FruitDone();
-    void Grating(const engine::PointerEventData& e);
     void ChocolateDone();
     void SetBowlPourable(bool pourable);
 
@@ -68,8 +67,7 @@ private:
     engine::Vec2 _bowlHome;
     bool _bowlHeld = false;
     ::MiniGames::General::FruitSwipe _swipe;
-    General::Gestures::StrokeMeter _strokes;
-    bool _graterLeaving = false;
+    std::optional<General::Gestures::Grater> _grater;
 };
 
 }  // namespace MiniGames::Ui::MiniGames::Icecream

@@ -2,9 +2,8 @@
 
 #include <cmath>
 
-#include "MiniGames/General/Gestures/StrokeMeter.h"
+#include "MiniGames/General/Gestures/Grater.h"
 #include "MiniGames/Ui/Windows/EWindow.h"
-#include "engine/core/Time.h"
 #include "engine/input/PointerEvents.h"
 #include "engine/motion/Tweens.h"
 #include "engine/particles/ParticleEmitter.h"
@@ -29,9 +28,6 @@ constexpr int kSpreading = 0;
 constexpr int kSpread = 1;
 // Only upward strokes faster than 600 px/s (10 px a frame at 60 fps) grate.
 const General::Gestures::StrokeConfig kGrating{.countsAt = 600, .direction = {0, 1}, .beyond = true};
-constexpr float kGraterStep = 2;
-constexpr float kGraterTravel = 400;
-constexpr float kGraterExitY = 1600;
 const char* const kDough = "Dough";
 
 void SetAlpha(engine::Image& image, float alpha) { image.color = engine::Color{1, 1, 1, alpha}; }
@@ -60,12 +56,14 @@ const char* PizzaThirdWindowController::HintTrigger(int countTutorial) {
 
 void PizzaThirdWindowController::Initialize() {
     View->SettingsScaleFactor();
-    engine::Node& grater = View->ScrollbarCheese()->GetNode();
-    View->posCheese = int(grater.anchoredPosition.x);
-    _disposable += engine::OnBeginDragAsObservable(grater).Subscribe([this] { View->CheeseParticle()->Play(); });
-    _disposable +=
-        engine::OnDragAsObservable(grater).Subscribe([this](const engine::PointerEventData& e) { Grating(e); });
-    _disposable += engine::OnEndDragAsObservable(grater).Subscribe([this] { View->CheeseParticle()->Stop(); });
+    View->posCheese = int(View->ScrollbarCheese()->GetNode().anchoredPosition.x);
+    _grater.emplace(General::Gestures::GraterConfig{.handle = View->ScrollbarCheese(),
+                                                    .tool = View->Easter(),
+                                                    .shavings = View->CheeseParticle(),
+                                                    .strokes = kGrating,
+                                                    .moved = [this](float x) { CheeseGrated(x); },
+                                                    .done = [this] { CheeseDone(); }});
+    _disposable += _grater->Wire();
     for (engine::SkeletonGraphic* bottle : View->AnimSouce()) SubscribeBottle(*bottle);
     _hint.emplace(_step.Hint(General::StepHintOf(*View, &HintTrigger, View->countTutorial)));
     _hint->Subscribe(_disposable);
@@ -149,21 +147,8 @@ void PizzaThirdWindowController::SauceSpread(engine::SkeletonGraphic& bottle) {
         .OnComplete([this] { View->countTutorial += 1; });
 }
 
-void PizzaThirdWindowController::Grating(const engine::PointerEventData& e) {
-    if (General::Gestures::StrokeMeter(kGrating).Classify(e.delta, engine::Time::deltaTime) !=
-        General::Gestures::Stroke::Counts)
-        return;
-    engine::Scrollbar& scrollbar = *View->ScrollbarCheese();
-    engine::Node& grater = scrollbar.GetNode();
-    float x = std::fabs(grater.anchoredPosition.x + kGraterStep);
-    grater.anchoredPosition = {x, grater.anchoredPosition.y};
-    if (x >= kGraterTravel) {
-        View->CheeseParticle()->Stop();
-        scrollbar.interactable = false;
-        engine::Tweens::MoveAnchoredY(View->Easter(), kGraterExitY, 0.5f).SetEase(Ease::Linear).OnComplete([this] {
-            CheeseDone();
-        });
-    }
+void PizzaThirdWindowController::CheeseGrated(float x) {
+    // The cheese on the pizza thickens in three layers as the grater travels.
     float start = float(View->posCheese);
     if (x >= 0 && x <= 100) SetAlpha(*View->CheeseOnPizzaFirst(), std::fabs(start - x) / 120);
     if (x >= 100 && x <= 200) SetAlpha(*View->CheeseOnPizzaHalf(), std::fabs(start - x + 100) / 100);

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "MiniGames/General/Gestures/Grater.h"
 #include "MiniGames/General/StepFlow/StepServices.h"
 #include "MiniGames/Ui/MiniGames/Pizza/PizzaThird/PizzaThirdWindowView.h"
 #include "Tessel/Abstracts/UiController.h"
@@ -47,11 +48,12 @@ private:
     void SubscribeBottle(engine::SkeletonGraphic& bottle);
     void Pour(engine::SkeletonGraphic& bottle);
     void SauceSpread(engine::SkeletonGraphic& bottle);
-    void Grating(const engine::PointerEventData& e);
+    void CheeseGrated(float x);
     void CheeseDone();
 
     General::StepServices _step;
     std::optional<General::HintPanel> _hint;
+    std::optional<General::Gestures::Grater> _grater;
     engine::SubscriptionSet _disposable;
     // The bottle under the finger: only a held bottle can be poured, not one flying back
     // across the dough.
