@@ -1,6 +1,5 @@
-// The finish step of the dishes that end on a cheering animal: the animal cheers once and
-// idles, and 4 s after the step shows the fanfare plays and the shared finish window opens,
-// whether or not the cheer is over; a dish left under the step's point stays where it was put.
+// The finish step of the burger and the hot dog: a dish left under the step's point stays where
+// it was put. (Their cheer and the finish window are in the table of every dish's finish.)
 #include <gtest/gtest.h>
 
 #include "BunOvenWorld.h"
@@ -12,44 +11,17 @@ namespace {
 struct FinishGame {
     const char* scene;
     const char* window;
-    float volume;
 };
 const FinishGame kFinishGames[] = {
-        {"Burger", "BurgerFinish", 0.6f},
-        {"HotDog", "HotdogFinish", 0.6f},
+        {"Burger", "BurgerFinish"},
+        {"HotDog", "HotdogFinish"},
 };
 
 class DishFinish : public ::testing::TestWithParam<FinishGame> {
 protected:
     std::string P(const std::string& field) const { return std::string(GetParam().window) + "/" + field; }
-    bool Fanfare() const { return w->sound->Has("effect", GameSounds::Finish, false, GetParam().volume); }
     std::unique_ptr<World> w;
 };
-
-TEST_P(DishFinish, TheAnimalCheersAndTheFinishWindowOpensFourSecondsLater) {
-    w = std::make_unique<World>(GetParam().scene);
-    w->Open(GetParam().window);
-    ASSERT_TRUE(w->Shown(GetParam().window));
-    EXPECT_TRUE(w->sound->Has("effect", GameSounds::Happy, false, 0.5f));
-    auto& animal = w->Skeleton(P("skeletonAnimal"));
-    EXPECT_EQ(w->Playing(P("skeletonAnimal")), animal.animationNames[0]);
-    w->Wait(3.8f);
-    EXPECT_FALSE(Fanfare());
-    EXPECT_NE(w->Top(), "Finish");
-    EXPECT_EQ(w->Playing(P("skeletonAnimal")), animal.animationNames[1]);  // cheered, now idling
-    w->Wait(0.3f);
-    EXPECT_TRUE(Fanfare());
-    EXPECT_EQ(w->Top(), "Finish");
-}
-
-TEST_P(DishFinish, TheFinishWindowDoesNotWaitForALongCheer) {
-    w = std::make_unique<World>(GetParam().scene);
-    w->Open(GetParam().window);
-    w->Skeleton(P("skeletonAnimal")).SetTimeScale(0.1f);  // a cheer ten times as long as the wait
-    w->Wait(4.1f);
-    EXPECT_EQ(w->Top(), "Finish");
-    EXPECT_EQ(w->Playing(P("skeletonAnimal")), w->Skeleton(P("skeletonAnimal")).animationNames[0]);
-}
 
 TEST_P(DishFinish, TheDishTheStepBeforeLeftStaysOnThePoint) {
     w = std::make_unique<World>(GetParam().scene);

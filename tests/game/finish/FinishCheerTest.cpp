@@ -1,6 +1,6 @@
 // The finish of every dish that ends on its own finish step: shown, the animal cheers once with a
 // happy sound and then idles; four seconds after it was shown the fanfare plays at the dish's
-// volume and the shared finish window opens above it.
+// volume and the shared finish window opens above it, whether or not the cheer is over.
 #include <gtest/gtest.h>
 
 #include "engine/skeleton/SkeletonGraphic.h"
@@ -34,10 +34,21 @@ TEST_P(FinishCheer, CheersThenOpensTheFinishWindowFourSecondsLater) {
     EXPECT_TRUE(w.sound->Has("effect", GameSounds::Finish, false, GetParam().fanfareVolume));
 }
 
+TEST_P(FinishCheer, TheFinishWindowDoesNotWaitForALongCheer) {
+    pizzatest::PizzaWorld w(GetParam().scene);
+    w.Open(GetParam().window);
+    auto& animal = w.Get<engine::SkeletonGraphic>(std::string(GetParam().window) + "/skeletonAnimal");
+    animal.SetTimeScale(0.1f);  // a cheer ten times as long as the wait
+    EXPECT_TRUE(w.WaitForWindow("Finish", 4.2f));
+    EXPECT_EQ(animal.Animation().Current()->Name(), animal.animationNames[0]);
+}
+
 INSTANTIATE_TEST_SUITE_P(Dishes, FinishCheer,
                          ::testing::Values(DishFinish{"Pizza", "FinishPizza", 0.6f}, DishFinish{"Cake", "CakeFinish", 0.7f},
                                            DishFinish{"Cocktail", "FinishCoctail", 0.6f},
-                                           DishFinish{"Icecream", "IcecreamFinish", 0.6f}),
+                                           DishFinish{"Icecream", "IcecreamFinish", 0.6f},
+                                           DishFinish{"Burger", "BurgerFinish", 0.6f},
+                                           DishFinish{"HotDog", "HotdogFinish", 0.6f}),
                          [](const ::testing::TestParamInfo<DishFinish>& info) { return std::string(info.param.scene); });
 
 }  // namespace
