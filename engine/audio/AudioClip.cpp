@@ -83,12 +83,10 @@ std::shared_ptr<const AudioClip> AudioClip::Load(const std::string& name) {
         return remember(decoding);
     }
     if (AudioSystem::EnsureOpen()) {
-        // We close the file ourselves: the mixer leaks it on some decode errors.
-        SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
-        Mix_Chunk* chunk = file ? Mix_LoadWAV_RW(file, 0) : nullptr;
-        if (file) SDL_RWclose(file);
+        std::string error;
+        Mix_Chunk* chunk = AudioDecoder::LoadChunk(path, error);
         if (!chunk) {
-            Report(name, std::string("cannot be decoded: ") + Mix_GetError());
+            Report(name, "cannot be decoded: " + error);
             return remember(nullptr);
         }
         int frequency = 0, channels = 0;

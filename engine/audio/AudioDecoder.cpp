@@ -45,17 +45,20 @@ struct State {
             {
                 std::unique_lock lock(mutex);
                 work.wait(lock, [&] { return stop || !queue.empty(); });
-                if (queue.empty()) return;  // stopping
+                if (queue.empty()) {  // stopping
+                    // SDL keeps an error text per thread; this thread is not one of SDL's own.
+                    SDL_TLSCleanup();
+                    return;
+                }
                 job = std::move(queue.front());
                 queue.pop_front();
                 busy = true;
             }
-            // The mixer's Ogg decoder was loaded and opened with the device, so decoding here
-            // only reads its shared state.
-            SDL_RWops* file = SDL_RWFromFile(job.path.c_str(), "rb");
-            Mix_Chunk* chunk = file ? Mix_LoadWAV_RW(file, 0) : nullptr;
-            std::string error = chunk ? "" : (file ? Mix_GetError() : SDL_GetError());
-            if (file) SDL_RWclose(file);
+            std::string error;
+            Mix_Chunk* chunk = AudioDecoder::LoadChunk(job.path, error);
+            // Once in a while the mixer fails a file that decodes the next time ("Unrecognized
+            // audio format"); without a second try the game would go on without its music.
+            if (!chunk) chunk = AudioDecoder::LoadChunk(job.path, error);
             job.clip->FinishDecoding(chunk, error);
             std::lock_guard lock(mutex);
             busy = false;
@@ -69,7 +72,22 @@ State& S() {
     return s;
 }
 
+std::mutex& LoadMutex() {
+    static std::mutex m;
+    return m;
+}
+
 }  // namespace
+
+Mix_Chunk* AudioDecoder::LoadChunk(const std::string& path, std::string& error) {
+    std::lock_guard lock(LoadMutex());
+    // We close the file ourselves: the mixer leaks it on some decode errors.
+    SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
+    Mix_Chunk* chunk = file ? Mix_LoadWAV_RW(file, 0) : nullptr;
+    if (!chunk) error = file ? Mix_GetError() : SDL_GetError();
+    if (file) SDL_RWclose(file);
+    return chunk;
+}
 
 void AudioDecoder::Decode(std::shared_ptr<AudioClip> clip, std::string path) {
     State& s = S();

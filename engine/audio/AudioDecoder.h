@@ -5,12 +5,18 @@
 #include <memory>
 #include <string>
 
+struct Mix_Chunk;
+
 namespace engine {
 
 class AudioClip;
 
 namespace AudioDecoder {
 
+// Decodes the whole file into samples, on whichever thread calls it; null with the reason in
+// `error`. One load runs at a time: the mixer's decoders keep shared state. The audio device
+// must be open.
+Mix_Chunk* LoadChunk(const std::string& path, std::string& error);
 // Decodes `path` into `clip` in the background. The audio device must be open.
 void Decode(std::shared_ptr<AudioClip> clip, std::string path);
 // Blocks until every clip pushed so far has its samples (or failed).
