@@ -31,7 +31,6 @@ public:
     void Dispose() override;
     void HandlerClickTutorialBtn() { _hint.Open(); }
     void HandlerClickTutorialCloseBtn() { _hint.Close(); }
-    const ::MiniGames::General::FruitSwipe& Swipe() const { return _swipe; }
 
 protected:
     void OnShow() override;

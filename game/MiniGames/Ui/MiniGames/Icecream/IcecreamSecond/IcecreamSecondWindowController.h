@@ -51,7 +51,6 @@ public:
     void HandlerClickTutorialBtn();
     void HandlerClickTutorialCloseBtn();
 
-    const ::MiniGames::General::FruitSwipe& Swipe() const { return _swipe; }
 
 private:
     void Pour();
