@@ -31,11 +31,14 @@ void HintPanel::Open() {
     if (_config.lockWhileOpen) _config.open->SetEnabled(false);
     if (_config.bringToFront) _config.panel->SetAsLastSibling();
     _config.panel->SetActive(true);
+    if (_config.animator && !_config.firstTrigger.empty()) _config.animator->SetTrigger(_config.firstTrigger);
     if (_config.animator && _config.trigger) {
         const std::string trigger = _config.trigger();
         if (!trigger.empty()) _config.animator->SetTrigger(trigger);
     }
 }
+
+void HintPanel::SetUsable(bool usable) { _config.open->SetEnabled(usable); }
 
 void HintPanel::Close() {
     _soundService->BtnEffectPlay(GameSounds::BtnClick, false, 1.0f);

@@ -28,6 +28,7 @@ struct HintPanelConfig {
     bool report = true;         // false: the step sends no "hint.click"
     bool bringToFront = false;  // the panel moves above its siblings when shown
     engine::Animator* animator = nullptr;
+    std::string firstTrigger;              // set before the stage's trigger at every opening ("IsIdle")
     std::function<std::string()> trigger;  // empty text: no trigger this time
 };
 
@@ -46,6 +47,8 @@ public:
     void Subscribe(engine::SubscriptionSet& into);
     void Open();
     void Close();
+    // Steps that take the button away while something is held.
+    void SetUsable(bool usable);
 
 private:
     HintPanelConfig _config;

@@ -109,9 +109,7 @@ BowlStep::BowlStep(const BowlStepElements& elements, BowlStepState& state, int& 
     Parts& p = *parts_;
     auto* sound = &frame.Sound();
     const MixingFrame* f = &frame;
-    auto carry = [&s](engine::Graphic* element) {
-        return CarryConfig{.element = element, .home = &s.startPos, .scaleFactor = &s.scaleFactor};
-    };
+    auto carry = [&s](engine::Graphic* element) { return CarryIn(s, element); };
 
     p.sugar.emplace(ShakerConfig{
         .carry = carry(e.sugar), .grains = e.sugarParticle, .sound = GameSounds::Shiver, .sounds = sound,

@@ -49,4 +49,11 @@ void MixingFrame::Finish() const {
     SignalExtensions::OpenWindow<Ui::Windows::GeneralSceneWindow>(*signalBus_, EWindowLayer::Local);
 }
 
+HintPanel MixingFrame::Hint(HintPanelConfig config) const {
+    config.game = recipe_.game;
+    config.lockWhileOpen = recipe_.hintLocksButton;
+    if (recipe_.hintIdleFirst) config.firstTrigger = "IsIdle";
+    return HintPanel(std::move(config), analytics_, sound_);
+}
+
 }  // namespace MiniGames::General::Mixing

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "MiniGames/General/Hint/HintPanel.h"
 #include "MiniGames/General/Mixing/MixingRecipe.h"
 #include "MiniGames/Service/ISelectMiniGamesService.h"
 #include "Tools/Analytic/IAnalyticService.h"
@@ -26,6 +27,8 @@ public:
 
     const MixingRecipe& Recipe() const { return recipe_; }
     Tools::Sounds::ISoundService& Sound() const { return *sound_; }
+    // The step's hint panel, as its game's row says it behaves.
+    HintPanel Hint(HintPanelConfig config) const;
 
 private:
     const MixingRecipe& recipe_;

@@ -1,9 +1,11 @@
 #pragma once
-// The hint of a mixing step: the button opens the panel and plays the current stage's clip
-// (its game's trigger for the stage, after "IsIdle" where the row says so; a stage without a
-// trigger shows the empty panel), the close button hides it. Both play the button click and the
-// opening sends "hint.click". Where the row says so, the hint button takes no clicks while the
-// panel is open; a step may also switch it off itself (SetUsable) while something is held.
+// The hint of a mixing step: the shared hint panel, playing the current stage's clip (its
+// game's trigger for the stage, after "IsIdle" where the row says so; a stage without a trigger
+// shows the empty panel). The button click, "hint.click" and, where the row says so, a button
+// that takes no clicks while the panel is open are the panel's; a step may also switch the
+// button off itself (SetUsable) while something is held.
+#include "MiniGames/General/Gestures/Carry.h"
+#include "MiniGames/General/Hint/HintPanel.h"
 #include "engine/reactive/Subscription.h"
 
 namespace engine {
@@ -30,13 +32,11 @@ public:
 
     [[nodiscard]] engine::Subscription Wire();
     void SetUsable(bool usable);
+    // The carry with the hint button off from its pick-up until it is home again.
+    Gestures::CarryConfig OffWhileHeld(Gestures::CarryConfig carry);
 
 private:
-    void Open();
-    void Close();
-
-    MixingHintConfig config_;
-    const MixingFrame& frame_;
+    HintPanel panel_;
 };
 
 }  // namespace MiniGames::General::Mixing

@@ -1,5 +1,6 @@
 #pragma once
 // The state every mixing step keeps in its view, whatever its ingredients.
+#include "MiniGames/General/Gestures/Carry.h"
 #include "engine/core/Math.h"
 
 namespace MiniGames::General::Mixing {
@@ -17,5 +18,11 @@ struct MixingState {
     engine::Vec2 inputVector;    // the last stirring vector
     float scaleFactor = 1;       // the canvas scale factor
 };
+
+// A carry of one of the step's elements: home is the state's one start position, at the canvas
+// scale the state keeps.
+inline Gestures::CarryConfig CarryIn(MixingState& state, engine::Graphic* element) {
+    return {.element = element, .home = &state.startPos, .scaleFactor = &state.scaleFactor};
+}
 
 }  // namespace MiniGames::General::Mixing

@@ -2,7 +2,6 @@
 
 #include "MiniGames/Ui/MiniGames/Cake/CakeFinish/FinishCakeWindowView.h"
 #include "MiniGames/Ui/Windows/EWindow.h"
-#include "engine/reactive/UiStreams.h"
 #include "engine/scene/Node.h"
 #include "engine/skeleton/SkeletonGraphic.h"
 #include "engine/ui/Button.h"
@@ -17,16 +16,14 @@ FiveCakeWindowController::FiveCakeWindowController(std::shared_ptr<FiveCakeWindo
                                                    std::shared_ptr<Tools::Analytic::IAnalyticService> analyticService,
                                                    std::shared_ptr<Tools::Sounds::ISoundService> soundService)
     : UiController(std::move(view)),
-      _step{kNameGame, std::move(signalBus), std::move(analyticService), std::move(soundService)},
+      _step({kNameGame, std::move(signalBus), std::move(analyticService), std::move(soundService)},
+            {"choose.decorations.confirm", std::string(Windows::EWindowName(Windows::EWindow::CakeFinish))}),
       _cakePutSystem(std::move(cakePutSystem)),
-      _finishCakeWindowView(std::move(finishCakeWindowView)),
-      _handOver({"choose.decorations.confirm", std::string(Windows::EWindowName(Windows::EWindow::CakeFinish))}, _step) {}
+      _finishCakeWindowView(std::move(finishCakeWindowView)) {}
 
 void FiveCakeWindowController::Initialize() {
-    _disposable += engine::OnClickAsObservable(*View->BtnNext()).Subscribe([this] { HandlerBtnNext(); });
     // The cake's hint button stays enabled while its panel is open.
-    _hint.emplace(_step.Hint(General::StepHintOf(*View)));
-    _hint->Subscribe(_disposable);
+    _step.Wire(*View->BtnNext(), [this] { HandlerBtnNext(); }, General::StepHintOf(*View));
 }
 
 void FiveCakeWindowController::OnShow() {
@@ -48,7 +45,7 @@ void FiveCakeWindowController::HandlerBtnNext() {
     // The pieces on a cupcake sit under its holder: none of them may take a finger in the finish.
     std::vector<engine::Node*> cupcakes;
     for (engine::SkeletonGraphic* cupcake : View->CakesAnim()) cupcakes.push_back(&cupcake->GetNode());
-    _handOver.RunAll(cupcakes, [this](size_t k, engine::Node& cupcake) {
+    _step.Dish().RunAll(cupcakes, [this](size_t k, engine::Node& cupcake) {
         cupcake.SetParent(_finishCakeWindowView->CakesPoints()[k], true);
     });
 }

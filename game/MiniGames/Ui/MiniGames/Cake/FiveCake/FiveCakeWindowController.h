@@ -3,13 +3,10 @@
 // step dresses the cupcakes in their forms and creams and, on next, hands the four of them,
 // decorations and all, to the cake's finish window.
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
-#include "MiniGames/General/Hint/HintPanel.h"
-#include "MiniGames/General/StepFlow/HandOver.h"
-#include "MiniGames/General/StepFlow/StepServices.h"
+#include "MiniGames/General/StepFlow/HandOverStep.h"
 #include "MiniGames/Systems/ICakePutSystem.h"
 #include "MiniGames/Ui/MiniGames/Cake/FiveCake/FiveCakeWindowView.h"
 #include "Tessel/Abstracts/UiController.h"
@@ -36,7 +33,7 @@ public:
                              std::shared_ptr<Tools::Sounds::ISoundService> soundService);
 
     void Initialize() override;
-    void Dispose() override { _disposable.Clear(); }
+    void Dispose() override { _step.Dispose(); }
 
     // Cupcake index `value` wears the form and the cream.
     void SetSkinCakes(int value, const std::string& nameSkinCake, const std::string& nameSkinCream);
@@ -46,12 +43,9 @@ protected:
     void OnShow() override;
 
 private:
-    General::StepServices _step;
+    General::HandOverStep _step;
     std::shared_ptr<Systems::ICakePutSystem> _cakePutSystem;
     std::shared_ptr<FinishCakeWindowView> _finishCakeWindowView;
-    General::HandOver _handOver;
-    engine::SubscriptionSet _disposable;
-    std::optional<General::HintPanel> _hint;
     std::vector<std::string> _skin;
 };
 

@@ -42,7 +42,7 @@ void IcecreamFirstWindowController::Initialize() {
                   _frame);
     MakeShakers();
     _milk.emplace(JugPourConfig{
-        .carry = {.element = v.WaterAnim(), .home = &s.startPos, .scaleFactor = &s.scaleFactor}, .jug = v.WaterAnim(),
+        .carry = CarryIn(s, v.WaterAnim()), .jug = v.WaterAnim(),
         .bowl = v.BowlAnim(), .point = v.WaterPoint(), .bowlEntry = kBowlMilk, .sounds = &_frame.Sound(),
         .over = &s.isAction, .busy = &s.isAnimation, .fingerUp = &v.isPointerMilk, .halfPassed = &s.isEventHalf,
         .poured = &v.isMilkEnd, .bowlEntryField = &s.valueBowlAnim, .bowlStarted = &s.isStartAnimBowl,
@@ -68,9 +68,9 @@ void IcecreamFirstWindowController::Initialize() {
 void IcecreamFirstWindowController::Dispose() { _disposable.Clear(); }
 
 CarryConfig IcecreamFirstWindowController::CarryOf(engine::Graphic* element) {
-    auto& s = View->state;
-    return {.element = element, .home = &s.startPos, .scaleFactor = &s.scaleFactor,
-            .arrived = [this] { InertByStage(); }};
+    CarryConfig carry = CarryIn(View->state, element);
+    carry.arrived = [this] { InertByStage(); };
+    return carry;
 }
 
 void IcecreamFirstWindowController::InertByStage() {

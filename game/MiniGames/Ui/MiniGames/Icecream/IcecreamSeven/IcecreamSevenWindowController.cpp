@@ -3,9 +3,7 @@
 #include "MiniGames/Icecream/DragIngredientIcecream.h"
 #include "MiniGames/Ui/MiniGames/Icecream/IcecreamElements.h"
 #include "MiniGames/Ui/Windows/EWindow.h"
-#include "engine/reactive/UiStreams.h"
 #include "engine/scene/Node.h"
-#include "engine/ui/Button.h"
 
 namespace MiniGames::Ui::MiniGames::Icecream {
 
@@ -19,9 +17,8 @@ IcecreamSevenWindowController::IcecreamSevenWindowController(
     std::shared_ptr<Tools::Analytic::IAnalyticService> analyticService,
     std::shared_ptr<Tools::Sounds::ISoundService> soundService)
     : UiController(std::move(view)),
-      _step{kNameGame, std::move(signalBus), std::move(analyticService), std::move(soundService)},
-      _handOver({"choose.decorations.confirm", std::string(Windows::EWindowName(Windows::EWindow::IcecreamFinish))},
-                _step),
+      _step({kNameGame, std::move(signalBus), std::move(analyticService), std::move(soundService)},
+            {"choose.decorations.confirm", std::string(Windows::EWindowName(Windows::EWindow::IcecreamFinish))}),
       _selectCapSystem(std::move(selectCapSystem)),
       _icecreamSixWindowView(std::move(icecreamSixWindowView)),
       _icecreamFinishView(std::move(icecreamFinishView)) {}
@@ -32,15 +29,13 @@ void IcecreamSevenWindowController::Initialize() {
     std::vector<engine::Node*> slots;
     for (engine::Node* form : View->Glass()) slots.push_back(&ChildElement(*form, "decorSlot"));
     for (auto* item : View->Decorations()) item->Setup(View->DragSlot(), slots);
-    _disposable += engine::OnClickAsObservable(*View->BtnNext()).Subscribe([this] { HandlerBtnNext(); });
-    _hint.emplace(_step.Hint(General::StepHintOf(*View)));
-    _hint->Subscribe(_disposable);
+    _step.Wire(*View->BtnNext(), [this] { HandlerBtnNext(); }, General::StepHintOf(*View));
 }
 
-void IcecreamSevenWindowController::Dispose() { _disposable.Clear(); }
+void IcecreamSevenWindowController::Dispose() { _step.Dispose(); }
 
 void IcecreamSevenWindowController::OnShow() {
-    if (_handOver.Done()) return;
+    if (_step.Dish().Done()) return;
     engine::Node* form = View->Glass()[size_t(_selectCapSystem->CountCap().Value())];
     form->SetActive(true);
     engine::Node* point = View->GlassPoint();
@@ -50,11 +45,11 @@ void IcecreamSevenWindowController::OnShow() {
 
 void IcecreamSevenWindowController::HandlerBtnNext() {
     // The whole ice cream, decorations and all, goes onto the finish's pedestal.
-    _handOver.Run(*View->Glass()[size_t(_selectCapSystem->CountCap().Value())],
+    _step.Dish().Run(*View->Glass()[size_t(_selectCapSystem->CountCap().Value())],
                   [this](engine::Node& form) { form.SetParent(_icecreamFinishView->Point(), true); });
 }
 
-void IcecreamSevenWindowController::HandlerClickTutorialBtn() { _hint->Open(); }
-void IcecreamSevenWindowController::HandlerClickTutorialCloseBtn() { _hint->Close(); }
+void IcecreamSevenWindowController::HandlerClickTutorialBtn() { _step.Hint().Open(); }
+void IcecreamSevenWindowController::HandlerClickTutorialCloseBtn() { _step.Hint().Close(); }
 
 }  // namespace MiniGames::Ui::MiniGames::Icecream

@@ -3,17 +3,14 @@
 // the tray stay where they are dropped on it; next hands the whole ice cream, decorations and
 // all, to the finish step.
 #include <memory>
-#include <optional>
 
-#include "MiniGames/General/StepFlow/HandOver.h"
-#include "MiniGames/General/StepFlow/StepServices.h"
+#include "MiniGames/General/StepFlow/HandOverStep.h"
 #include "MiniGames/Systems/ISelectCapSystem.h"
 #include "MiniGames/Ui/MiniGames/Icecream/IcecreamFinish/IcecreamFinishView.h"
 #include "MiniGames/Ui/MiniGames/Icecream/IcecreamSeven/IcecreamSevenWindowView.h"
 #include "MiniGames/Ui/MiniGames/Icecream/IcecreamSix/IcecreamSixWindowView.h"
 #include "Tessel/Abstracts/UiController.h"
 #include "engine/di/Roles.h"
-#include "engine/reactive/Subscription.h"
 
 namespace MiniGames::Ui::MiniGames::Icecream {
 
@@ -42,13 +39,10 @@ protected:
     void OnShow() override;
 
 private:
-    General::StepServices _step;
-    General::HandOver _handOver;
+    General::HandOverStep _step;
     std::shared_ptr<Systems::ISelectCapSystem> _selectCapSystem;
     std::shared_ptr<IcecreamSixWindowView> _icecreamSixWindowView;
     std::shared_ptr<IcecreamFinishView> _icecreamFinishView;
-    std::optional<General::HintPanel> _hint;
-    engine::SubscriptionSet _disposable;
 };
 
 }  // namespace MiniGames::Ui::MiniGames::Icecream

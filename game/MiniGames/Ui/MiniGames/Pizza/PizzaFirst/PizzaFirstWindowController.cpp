@@ -71,20 +71,14 @@ void PizzaFirstWindowController::Initialize() {
 
 void PizzaFirstWindowController::Dispose() { _disposable.Clear(); }
 
-// Every element picked up switches the hint off until it is home again.
-CarryConfig PizzaFirstWindowController::CarryOf(engine::Graphic* element) {
-    auto& s = View->state;
-    return {.element = element, .home = &s.startPos, .scaleFactor = &s.scaleFactor,
-            .pickedUp = [this] { _hint->SetUsable(false); }, .arrived = [this] { _hint->SetUsable(true); }};
-}
-
 void PizzaFirstWindowController::MakeJugs() {
     auto& v = *View;
     auto& s = v.state;
     auto jug = [this, &v, &s](std::optional<JugPour>& slot, engine::SkeletonGraphic* anim, engine::Node* point,
                               int bowlEntry, const std::vector<engine::Node*>* masks, std::string liquid) {
         slot.emplace(JugPourConfig{
-            .carry = CarryOf(anim), .jug = anim, .bowl = v.BowlAnim(), .point = point, .bowlEntry = bowlEntry,
+            .carry = _hint->OffWhileHeld(CarryIn(s, anim)), .jug = anim, .bowl = v.BowlAnim(), .point = point,
+            .bowlEntry = bowlEntry,
             .sounds = &_frame.Sound(), .over = &s.isAction, .busy = &s.isAnimation, .fingerUp = &v.isPointerOilOrWater,
             .halfPassed = &s.isEventHalf, .poured = &v.isOilOrWaterEnd, .bowlEntryField = &s.valueBowlAnim,
             .bowlStarted = &s.isStartAnimBowl, .pourStarted = [this, liquid] { View->name = liquid; },
@@ -100,7 +94,7 @@ void PizzaFirstWindowController::MakeJugs() {
 void PizzaFirstWindowController::MakeFlourSpoon() {
     auto& v = *View;
     auto& s = v.state;
-    CarryConfig carry = CarryOf(v.SpoonAnim());
+    CarryConfig carry = _hint->OffWhileHeld(CarryIn(v.state, v.SpoonAnim()));
     carry.staysInert = [this] { return View->isSpoonEnd; };
     _spoon.emplace(FlourSpoonConfig{
         .carry = carry, .spoon = v.SpoonAnim(), .point = v.PointSpoon(), .sounds = &_frame.Sound(),
@@ -137,7 +131,8 @@ void PizzaFirstWindowController::MakeShakers() {
     auto& v = *View;
     auto& s = v.state;
     _salt.emplace(ShakerConfig{
-        .carry = CarryOf(v.SaltAnim()), .zones = {"SaltColider"}, .skeleton = v.SaltAnim(), .shakeEndMutes = true,
+        .carry = _hint->OffWhileHeld(CarryIn(v.state, v.SaltAnim())), .zones = {"SaltColider"},
+        .skeleton = v.SaltAnim(), .shakeEndMutes = true,
         .releaseIdles = false, .sound = GameSounds::Sugar, .sounds = &_frame.Sound(), .over = &s.isAction,
         .soundLatch = &v.isSugar, .progress = &v.countSalt, .done = &v.isSaltEnd, .finishedLatch = &v.isTutorSalt,
         .shook = [this](float p) { ShowInBowl(*View->SaltInBowl(), std::min(1.0f, p / kShakeDone), 1); },
@@ -146,7 +141,7 @@ void PizzaFirstWindowController::MakeShakers() {
             OffMaskNextStage(v.state.countTutorial, v.SaltAnim(), v.MaskShiver(), &v.AnimationsSalt(), 0);
             _frame.Send("use.salt");
         }});
-    CarryConfig shiver = CarryOf(v.Shiver());
+    CarryConfig shiver = _hint->OffWhileHeld(CarryIn(v.state, v.Shiver()));
     // The finished yeast stays inert at home.
     shiver.staysInert = [this] { return View->isShiverFinish; };
     _shiver.emplace(ShakerConfig{

@@ -36,7 +36,6 @@ public:
     void Dispose() override;
 
 private:
-    General::Gestures::CarryConfig CarryOf(engine::Graphic* element);
     void MakeJugs();
     void MakeFlourSpoon();
     void MakeShakers();

@@ -3,9 +3,7 @@
 #include "MiniGames/Ui/MiniGames/Pizza/BakerPizza/BakerPizzaView.h"
 #include "MiniGames/Ui/MiniGames/Pizza/PizzaThird/PizzaThirdWindowView.h"
 #include "MiniGames/Ui/Windows/EWindow.h"
-#include "engine/reactive/UiStreams.h"
 #include "engine/skeleton/SkeletonGraphic.h"
-#include "engine/ui/Button.h"
 
 namespace MiniGames::Ui::MiniGames::Pizza {
 
@@ -15,19 +13,17 @@ PizzaFourthWindowController::PizzaFourthWindowController(
     std::shared_ptr<Tools::Analytic::IAnalyticService> analyticService,
     std::shared_ptr<Tools::Sounds::ISoundService> soundService)
     : UiController(std::move(view)),
-      _step{kNameGame, std::move(signalBus), std::move(analyticService), std::move(soundService)},
-      _handOver({"choose.ingredients.confirm", std::string(Windows::EWindowName(Windows::EWindow::BakerPizza))}, _step),
+      _step({kNameGame, std::move(signalBus), std::move(analyticService), std::move(soundService)},
+            {"choose.ingredients.confirm", std::string(Windows::EWindowName(Windows::EWindow::BakerPizza))}),
       _bakerPizzaView(std::move(bakerPizzaView)),
       _pizzaThirdWindowView(std::move(pizzaThirdWindowView)) {}
 
 void PizzaFourthWindowController::Initialize() {
     View->SettingsScaleFactor();
-    _disposable += engine::OnClickAsObservable(*View->BtnNext()).Subscribe([this] { BakerNext(); });
-    _hint.emplace(_step.Hint(General::StepHintOf(*View)));
-    _hint->Subscribe(_disposable);
+    _step.Wire(*View->BtnNext(), [this] { BakerNext(); }, General::StepHintOf(*View));
 }
 
-void PizzaFourthWindowController::Dispose() { _disposable.Clear(); }
+void PizzaFourthWindowController::Dispose() { _step.Dispose(); }
 
 void PizzaFourthWindowController::OnShow() {
     engine::SkeletonGraphic& sauce = *View->SouceAnim();
@@ -37,14 +33,14 @@ void PizzaFourthWindowController::OnShow() {
 
 void PizzaFourthWindowController::BakerNext() {
     // The whole pizza, placed pieces included, goes onto the oven's peel.
-    _handOver.Run(*View->Pizza(), [this](engine::Node& pizza) {
+    _step.Dish().Run(*View->Pizza(), [this](engine::Node& pizza) {
         engine::Node* point = _bakerPizzaView->Point();
         pizza.SetParent(point);
         pizza.SetWorldPosition(point->WorldPosition());
     });
 }
 
-void PizzaFourthWindowController::HandlerBtnTutorialClick() { _hint->Open(); }
-void PizzaFourthWindowController::HandlerBtnTutorialCloseClick() { _hint->Close(); }
+void PizzaFourthWindowController::HandlerBtnTutorialClick() { _step.Hint().Open(); }
+void PizzaFourthWindowController::HandlerBtnTutorialCloseClick() { _step.Hint().Close(); }
 
 }  // namespace MiniGames::Ui::MiniGames::Pizza

@@ -2,14 +2,11 @@
 // Toppings: the tray items do the dragging themselves; this shows the poured sauce on the pizza
 // and, on next, hands the pizza with everything on it to the oven.
 #include <memory>
-#include <optional>
 
-#include "MiniGames/General/StepFlow/HandOver.h"
-#include "MiniGames/General/StepFlow/StepServices.h"
+#include "MiniGames/General/StepFlow/HandOverStep.h"
 #include "MiniGames/Ui/MiniGames/Pizza/PizzaFourth/PizzaFourthWindowView.h"
 #include "Tessel/Abstracts/UiController.h"
 #include "engine/di/Roles.h"
-#include "engine/reactive/Subscription.h"
 
 namespace MiniGames::Ui::MiniGames::Pizza {
 
@@ -40,12 +37,9 @@ protected:
     void OnShow() override;
 
 private:
-    General::StepServices _step;
-    General::HandOver _handOver;
+    General::HandOverStep _step;
     std::shared_ptr<BakerPizzaView> _bakerPizzaView;
     std::shared_ptr<PizzaThirdWindowView> _pizzaThirdWindowView;
-    std::optional<General::HintPanel> _hint;
-    engine::SubscriptionSet _disposable;
 };
 
 }  // namespace MiniGames::Ui::MiniGames::Pizza
